@@ -1,0 +1,15 @@
+// The one header through which game code reaches the Windows API.
+// On Windows it is the real API; elsewhere it is our own layer, which provides exactly the
+// operations the game calls, under their Windows names.
+#pragma once
+
+#ifdef _WIN32
+#include <windows.h>
+#include <io.h>
+#include <conio.h>
+#else
+#include "platform/win32/types.h"
+#include "platform/win32/user.h"
+#include "platform/win32/gdi.h"
+#include "platform/win32/kernel.h"
+#endif
