@@ -34,3 +34,12 @@ struct backend {
 backend& thebackend();
 
 }  // namespace plat
+
+namespace plat {
+
+// Makes b the backend in use (the screen size of the drawing code follows it).
+void backendset(backend* b);
+// The headless backend (one instance for the program).
+backend* headlessbackend();
+
+}  // namespace plat

@@ -38,6 +38,7 @@ struct window : hobject {
   cairo_surface_t* surface = nullptr;
   RECT update = {0, 0, 0, 0};   // client coordinates; empty when valid
   bool erase = false;
+  unsigned paints = 0;          // BeginPaint calls, so a WM_PAINT left unanswered is validated
   HFONT font = nullptr;         // WM_SETFONT of the controls
   bool pressed = false;         // a button held down by the pointer
   LONG_PTR state = 0;           // per-class state (the message box's record)
@@ -75,5 +76,21 @@ cursor* cursorget(HCURSOR h);
 HCURSOR cursorcurrent();
 // One pixel of a cursor: 0 black, 1 white, 2 transparent, 3 inverted; -1 outside or stale.
 int cursorpixel(HCURSOR h, int x, int y);
+
+}  // namespace plat
+
+namespace plat {
+
+// Message boxes, for backends that answer them: chooses a button of an open box (false when the
+// box has no such button or is not an open box) and names its default button (0 when not a box).
+bool boxanswer(HWND box, int id);
+int boxdefault(HWND box);
+
+// The earliest timer deadline on the backend's clock; false when no timer exists.
+bool timernext(uint32_t* due);
+
+// Starts the window system afresh: every window destroyed, the queue, timers, keys, focus,
+// capture and the classes registered by the program forgotten.
+void uireset();
 
 }  // namespace plat
