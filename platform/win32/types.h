@@ -29,6 +29,7 @@ typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef DWORD* LPDWORD;
 typedef BYTE* LPBYTE;
+typedef WORD ATOM;
 
 #ifndef TRUE
 #define TRUE 1
