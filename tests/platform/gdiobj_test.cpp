@@ -151,6 +151,8 @@ TEST(GdiObjects, NullStaleAndWrongKindHandlesDoNothing) {
   EXPECT_EQ(SelectObject(m.dc, nullptr), nullptr);
   EXPECT_FALSE(DeleteObject(nullptr));
   EXPECT_FALSE(DeleteDC(nullptr));
+  EXPECT_EQ(CreateCompatibleDC(deaddc), nullptr);
+  EXPECT_EQ(CreateCompatibleBitmap(deaddc, 4, 4), nullptr);
   EXPECT_FALSE(Rectangle(deaddc, 0, 0, 2, 2));
   EXPECT_FALSE(LineTo(deaddc, 2, 2));
   EXPECT_FALSE(TextOutA(deaddc, 0, 0, "x", 1));
