@@ -1,6 +1,7 @@
 #include "tests/platform/gdi_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/win32/gdi_internal.h"
@@ -63,7 +64,10 @@ RECT memsurface::inkbox() const {
 
 void pintestfonts() {
   static bool done = [] {
-    if (!plat::fontpindefault()) std::abort();  // the test fonts are a build dependency
+    if (!plat::fontpindefault()) {  // the test fonts are a build dependency
+      std::fprintf(stderr, "test fonts missing: install fonts-liberation2 and fonts-dejavu-core\n");
+      std::abort();
+    }
     return true;
   }();
   (void)done;
