@@ -7,6 +7,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <strings.h>
@@ -27,6 +28,8 @@ struct fontfile {
 
 namespace {
 
+void fontconfigdone();
+
 // Font state lives as long as the program: fonts are used until the last global object goes.
 struct fontstate {
   FT_Library lib = nullptr;
@@ -38,9 +41,19 @@ fontstate& fonts() {
   static fontstate* s = [] {
     auto* st = new fontstate;
     FT_Init_FreeType(&st->lib);
+    std::atexit(fontconfigdone);
     return st;
   }();
   return *s;
+}
+
+// Fontconfig's tables go at exit (fonts already opened stay usable; a later match starts
+// fontconfig again).
+void fontconfigdone() {
+  fontstate& st = fonts();
+  if (st.pinned) FcConfigDestroy(st.pinned);
+  st.pinned = nullptr;
+  FcFini();
 }
 
 const char* mapface(const std::string& face) {

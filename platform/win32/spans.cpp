@@ -239,7 +239,7 @@ spanset spanthin(const POINT* pts, int n, bool closed) {
 spanset spancombine(const spanset& a, const spanset& b, spanop op) {
   spanset out;
   size_t ia = 0, ib = 0;
-  static const std::vector<span> none;
+  const std::vector<span> none;
   while (ia < a.rows.size() || ib < b.rows.size()) {
     int ya = ia < a.rows.size() ? a.rows[ia].y : INT32_MAX;
     int yb = ib < b.rows.size() ? b.rows[ib].y : INT32_MAX;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/gdi.h"
+#include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
 
 using namespace plat;
