@@ -126,12 +126,6 @@ HWND makebox(boxstate& st, LPCSTR caption) {
   return box;
 }
 
-void fill(HDC dc, const RECT& r, COLORREF c) {
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
-}
-
 // The icon: a red disc with a cross (stop), a blue disc with "?" or "i", a yellow disc with "!".
 void drawicon(HDC dc, UINT flags) {
   UINT kind = flags & 0xF0;
@@ -160,7 +154,7 @@ void paintbox(HWND h, boxstate& st) {
   HDC dc = BeginPaint(h, &ps);
   RECT r;
   GetClientRect(h, &r);
-  fill(dc, r, GetSysColor(COLOR_BTNFACE));
+  fillsolid(dc, r, GetSysColor(COLOR_BTNFACE));
   if (hasicon(st.flags)) drawicon(dc, st.flags);
   SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
