@@ -2,6 +2,7 @@
 #   make test   install what the build needs, build, and run every test twice
 #               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer)
 #   make bench  build and run the benchmarks
+#   make windows  cross-compile for 32-bit Windows (MinGW-w64)
 
 # Debian packages the build and the tests need.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
@@ -13,7 +14,7 @@ ASAN_BUILD := build-asan
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test test-plain test-asan bench clean
+.PHONY: deps configure build test test-plain test-asan bench windows windows-deps clean
 
 deps:
 	@missing=""; \
@@ -49,6 +50,14 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAK_TESTS=OFF -DTESSAK_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+
+windows-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686"
+
+windows: windows-deps
+	cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+	cmake --build build-windows -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench build-windows

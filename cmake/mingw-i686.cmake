@@ -1,0 +1,13 @@
+# Cross-compiling for 32-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-i686).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+set(TESSAK_MINGW_PREFIX i686-w64-mingw32)
+set(CMAKE_C_COMPILER ${TESSAK_MINGW_PREFIX}-gcc)
+set(CMAKE_CXX_COMPILER ${TESSAK_MINGW_PREFIX}-g++)
+set(CMAKE_RC_COMPILER ${TESSAK_MINGW_PREFIX}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${TESSAK_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# A self-contained program: no MinGW runtime DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
