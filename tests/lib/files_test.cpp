@@ -98,6 +98,13 @@ TEST_F(Files, ExistsOnlyForRegularFiles) {
   EXPECT_EQ(fexists(""), 0);
   EXPECT_EQ(fileremove(path("sub").c_str()), 0);  // a folder is never removed
   EXPECT_TRUE(fs::is_directory(path("sub")));
+  char end = 1;
+  EXPECT_EQ(openrd(path("sub").c_str(), &end), nullptr);  // nor opened as a file
+  EXPECT_EQ(filesizep(path("sub").c_str()), 0);
+  fs::create_symlink(f, path("link"));
+  EXPECT_EQ(fileremove(path("link").c_str()), 1);  // the link goes, its file stays
+  EXPECT_EQ(fexists(f.c_str()), 1);
+  EXPECT_EQ(fileremove("/dev/null"), 0);
   EXPECT_EQ(fileremove(f.c_str()), 1);
   EXPECT_EQ(fileremove(f.c_str()), 0);
 }

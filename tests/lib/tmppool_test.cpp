@@ -22,12 +22,13 @@ TEST_F(TmpPool, Formatters) {
       {wch(0x141), "A"},     {wi2(123), "23"},      {wi2(5), "05"},
       {wi4(7), "0007"},      {wi4(123456), "3456"}, {wpadr(4, "ab"), "ab  "},
       {wpadl(4, "ab"), "  ab"}, {wpadl(1, "abc"), "abc"}, {wpadr(-2, "ab"), "ab"},
+      {wpadl(65539, "ab"), " ab"},  // widths are 16-bit
       {wstr(nullptr), ""},   {wcat2("a", "b"), "ab"}, {wcat3("a", nullptr, "c"), "ac"},
       {wpick(1, "a", "b"), "a"}, {wpick(0, "a", "b"), "b"},
       {wcatn(3, "x", "y", "z"), "xyz"}, {wcatn(1, "solo"), "solo"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
-  EXPECT_EQ(lstcount(tmppool), 19);
+  EXPECT_EQ(lstcount(tmppool), 20);
 }
 
 TEST_F(TmpPool, ResultsAreThePoolsNewestTexts) {
