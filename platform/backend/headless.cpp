@@ -70,7 +70,9 @@ void headless::wait(int) {
         return;
       }
     }
-    if (!boxanswer(box, open[i].entry.answer)) boxanswer(box, boxdefault(box));
+    if (boxanswer(box, open[i].entry.answer) || boxanswer(box, boxdefault(box))) return;
+    // Already answered, and a pump inside the callback took the box's wake-up message.
+    PostMessageA(nullptr, WM_NULL, 0, 0);
     return;
   }
   if (idle && idle()) return;
