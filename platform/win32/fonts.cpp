@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -118,12 +119,13 @@ bool fontready(gdifont& f) {
   if (!ff) return false;
   double cellunits = ff->winascent + ff->windescent;
   // Positive height: the cell (ascent + descent); negative: the em; zero: a 16-pixel cell.
-  int h = f.height == 0 ? 16 : f.height;
+  // Sizes are capped far above any text of the game, so that no glyph gets absurdly large.
+  int h = f.height == 0 ? 16 : std::clamp(f.height, -4096, 4096);
   f.em = h > 0 ? h * ff->upem / cellunits : -h;
   f.ascent = int(std::lround(ff->winascent * f.em / ff->upem));
   f.descent = h > 0 ? h - f.ascent : int(std::lround(ff->windescent * f.em / ff->upem));
   double natural = ff->avgwidth * f.em / ff->upem;
-  f.xscale = (f.width > 0 && natural > 0) ? f.width / natural : 1;
+  f.xscale = (f.width > 0 && natural > 0) ? std::min(f.width, 4096) / natural : 1;
   f.file = ff;
   return true;
 }

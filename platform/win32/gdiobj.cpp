@@ -35,7 +35,7 @@ HGDIOBJ newfont(int height, int width, int escapement, int weight, bool italic, 
                 bool stock) {
   auto f = std::make_unique<gdifont>();
   f->height = height;
-  f->width = width < 0 ? -width : width;
+  f->width = width < -4096 ? 4096 : width < 0 ? -width : width;
   f->escapement = escapement;
   f->weight = weight <= 0 ? 400 : weight;
   f->italic = italic;

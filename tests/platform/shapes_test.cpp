@@ -241,6 +241,18 @@ TEST(Shapes, DrawingIsClippedToTheSurface) {
   EXPECT_EQ(m.at(0, 0), 0u);
   EXPECT_EQ(m.at(2, 2), 0u);
   EXPECT_EQ(m.at(3, 0), 0xFFFFFFu);
+  // Absurd coordinates are drawn where they meet the surface, in bounded time.
+  const int big = 2000000000;
+  memsurface n(5, 5);
+  SelectObject(n.dc, GetStockObject(BLACK_BRUSH));
+  EXPECT_TRUE(Rectangle(n.dc, -big, -big, big, 1));
+  POINT huge[3] = {{-big, 2}, {big, 2}, {0, big}};
+  EXPECT_TRUE(Polygon(n.dc, huge, 3));
+  EXPECT_TRUE(Ellipse(n.dc, -big, -big, big, big));
+  MoveToEx(n.dc, -big, -big, nullptr);
+  EXPECT_TRUE(LineTo(n.dc, big, big));
+  EXPECT_EQ(n.at(0, 0), 0u);
+  EXPECT_EQ(n.at(2, 3), 0u);
 }
 
 }  // namespace
