@@ -64,6 +64,15 @@ constexpr uint32_t hlnopixel = 0xFFFFFFFFu;
 uint32_t hlpixel(HWND w, int x, int y);
 uint32_t hlpixelwin(HWND w, int x, int y);  // at window points
 bool hlpng(HWND w, const char* path);
+// One read-back of the whole window, for tests that look at many pixels.
+struct hlimage {
+  int w = 0, h = 0;
+  POINT client = {0, 0};       // client origin in the image
+  std::vector<uint32_t> px;    // COLORREF values, hlnopixel where nothing is shown
+  uint32_t at(int x, int y) const;     // client point
+  uint32_t atwin(int x, int y) const;  // window point
+};
+hlimage hlsnap(HWND w);
 bool hlvisible(HWND w);
 bool hlenabled(HWND w);
 std::string hltext(HWND w);

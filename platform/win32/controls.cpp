@@ -41,6 +41,7 @@ void paintbutton(HWND h, window* w) {
   HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
   SelectObject(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, 0, 0, r.right, r.bottom);
+  if (w->style & BS_DEFPUSHBUTTON) Rectangle(dc, 1, 1, r.right - 1, r.bottom - 1);
   SelectObject(dc, pen);
   drawtext(dc, w, r, true, true);
   EndPaint(h, &ps);

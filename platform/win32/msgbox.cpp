@@ -105,7 +105,8 @@ void addbuttons(HWND box, boxstate& st, SIZE cs) {
   int nb = int(st.ids.size());
   int x = (cs.cx - (nb * buttonw + (nb - 1) * buttongap)) / 2;
   for (int id : st.ids) {
-    HWND b = CreateWindowExA(0, "button", label(id), WS_CHILD | WS_VISIBLE, x, cs.cy - margin - buttonh,
+    DWORD style = WS_CHILD | WS_VISIBLE | (id == st.defid ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    HWND b = CreateWindowExA(0, "button", label(id), style, x, cs.cy - margin - buttonh,
                              buttonw, buttonh, box, reinterpret_cast<HMENU>(intptr_t(id)), nullptr, nullptr);
     SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
     x += buttonw + buttongap;

@@ -198,8 +198,9 @@ TEST_F(input, TheEmptyRegionHidesTheWholeWindow) {
   SetWindowRgn(w, CreateRectRgn(0, 0, 0, 0), TRUE);
   hlpump();
   clearlog();
-  for (int y = 0; y < 60; y += 7)
-    for (int x = 0; x < 60; x += 7) EXPECT_EQ(hlpixelwin(w, x, y), hlnopixel);
+  hlimage img = hlsnap(w);
+  ASSERT_EQ(img.w, 60);
+  for (uint32_t px : img.px) ASSERT_EQ(px, hlnopixel);
   hlclick(w, 10, 10);
   hlpump();
   EXPECT_EQ(count(w, WM_LBUTTONDOWN), 0);
@@ -282,8 +283,9 @@ TEST_F(input, TheCaptionShowsTheTitle) {
   HWND w = mkwin({0, 0, 200, 100}, framed);
   auto lightinband = [w]() {
     int n = 0;
+    hlimage img = hlsnap(w);
     for (int y = 8; y < 28; ++y)
-      for (int x = 8; x < 120; ++x) n += GetGValue(hlpixelwin(w, x, y)) > 200;
+      for (int x = 8; x < 120; ++x) n += GetGValue(img.atwin(x, y)) > 200;
     return n;
   };
   SetWindowTextA(w, "");
@@ -337,9 +339,10 @@ TEST_F(input, AClickOnADisabledButtonReachesTheParent) {
 // The lowest row holding a dark pixel in a static's client area.
 int lowestdark(HWND s, int w, int h) {
   int low = -1;
+  hlimage img = hlsnap(s);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      if (GetRValue(hlpixel(s, x, y)) < 100) low = y;
+      if (GetRValue(img.at(x, y)) < 100) low = y;
   return low;
 }
 
