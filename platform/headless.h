@@ -14,7 +14,8 @@
 namespace plat {
 
 // Makes the headless backend the one in use (before any window exists) and starts afresh:
-// every window destroyed, queue, timers, keys, records and scripts emptied, clock at 0.
+// every window destroyed, queue, timers, keys, records and scripts emptied, clock at 0, and the
+// fonts pinned to the fixed files so that text pixels do not depend on the machine.
 void hlreset();
 
 // Pointer (left button unless said otherwise) at client points of a window.

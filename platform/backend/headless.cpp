@@ -128,6 +128,7 @@ void plat::hlreset() {
   h.open.clear();
   h.idle = nullptr;
   gdisetscreen(h.sw, h.sh);
+  fontpindefault();
 }
 
 void plat::hlmove(HWND w, int x, int y) { pointer(w, x, y, true, WM_MOUSEMOVE); }

@@ -45,6 +45,9 @@ TEST_F(input, KeysAreLatchedOneByOne) {
   EXPECT_TRUE(pressed(GetAsyncKeyState('2')));
   EXPECT_TRUE(pressed(GetAsyncKeyState('1')));
   EXPECT_EQ(GetAsyncKeyState('3'), 0);
+  hlkeydown('0');
+  EXPECT_EQ(GetAsyncKeyState(0x130), 0);  // outside the key codes: never another key
+  EXPECT_EQ(GetAsyncKeyState(-1), 0);
 }
 
 TEST_F(input, KeyMessagesGoToTheFocus) {

@@ -229,6 +229,8 @@ TEST_F(messages, StaleAndNullHandlesDoNothing) {
     EXPECT_EQ(BeginPaint(h, &ps), nullptr);
     EXPECT_EQ(SetWindowRgn(h, nullptr, TRUE), 0);
     EXPECT_FALSE(IsIconic(h));
+    EXPECT_FALSE(InvalidateRect(h, nullptr, TRUE));
+    EXPECT_FALSE(RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE));
   }
   EXPECT_FALSE(PostMessageA(w, WM_USER, 0, 0));
   EXPECT_EQ(SetTimer(w, 1, 100, nullptr), UINT_PTR(0));
