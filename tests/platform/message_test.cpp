@@ -61,6 +61,22 @@ TEST_F(messages, OnePaintPerInvalidWindow) {
   EXPECT_EQ(count(a, WM_ERASEBKGND), 1);
 }
 
+TEST_F(messages, APaintDrawsOnlyIntoItsUpdateRectangle) {
+  HWND w = mkwin({0, 0, 100, 100});
+  recordcolor(w, RGB(255, 0, 0));
+  hlpump();
+  recordcolor(w, RGB(0, 0, 255));
+  RECT part = {10, 10, 20, 30};
+  InvalidateRect(w, &part, FALSE);
+  hlpump();
+  hlimage img = hlsnap(w);
+  EXPECT_EQ(img.at(10, 10), RGB(0, 0, 255));
+  EXPECT_EQ(img.at(19, 29), RGB(0, 0, 255));
+  EXPECT_EQ(img.at(20, 29), RGB(255, 0, 0));
+  EXPECT_EQ(img.at(19, 30), RGB(255, 0, 0));
+  EXPECT_EQ(got(w, WM_PAINT).back().paint.bottom, 30);
+}
+
 TEST_F(messages, NoCallPaintsSynchronouslyButUpdateWindow) {
   HWND w = mkwin({0, 0, 100, 100}, WS_POPUP);
   ShowWindow(w, SW_SHOW);
