@@ -304,3 +304,56 @@ TEST_F(messages, PositionTextAndFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program's own loop, driven by the idle callback as a player would: the close box asks a
+// question in a box, Yes destroys the window, WM_DESTROY ends the loop.
+LRESULT quitproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_CLOSE) {
+    if (MessageBoxA(nullptr, "Quit?", "Game", MB_YESNO | MB_ICONHAND | MB_DEFBUTTON2) == IDYES) DestroyWindow(h);
+    return 0;
+  }
+  if (msg == WM_DESTROY) {
+    KillTimer(h, 1);
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcA(h, msg, wp, lp);
+}
+
+TEST_F(messages, AProgramLoopRunsUntilItsWindowIsClosed) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = quitproc;
+  wc.lpszClassName = "quitter";
+  ASSERT_NE(RegisterClassA(&wc), 0);
+  HWND w = CreateWindowExA(0, "quitter", "Game", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE, 60, 60,
+                           300, 200, nullptr, nullptr, nullptr, nullptr);
+  SetTimer(w, 1, 200, nullptr);
+  int step = 0;
+  hlboxanswer(IDNO);
+  hlboxanswer(IDYES);
+  hlidle([&step, w]() {
+    ++step;
+    if (step > 3) return false;  // the loop should have ended: stop it
+    hladvance(200);
+    hldownwin(w, 300 - 18, 18);  // the close box
+    hlupwin(w, 300 - 18, 18);
+    return true;
+  });
+  MSG m;
+  int n = 0;
+  while (GetMessageA(&m, nullptr, 0, 0)) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
+    ++n;
+  }
+  EXPECT_EQ(step, 2);  // No the first time, Yes the second
+  EXPECT_EQ(m.wParam, WPARAM(0));
+  EXPECT_EQ(handlecount(hkind::window), 0);
+  ASSERT_EQ(hlboxes().size(), 2u);
+  EXPECT_EQ(hlboxes()[0].answer, IDNO);
+  EXPECT_GT(n, 2);
+}
+
+}  // namespace
