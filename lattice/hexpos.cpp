@@ -113,9 +113,11 @@ char* pathlong(hexpos& p, txt& out) {
   return txtstr(out);
 }
 
+// Summed wide so that long paths wrap into 16 bits instead of overflowing.
 static int16_t stepsum(const hexpos& p, int y) {
-  int sum = 0;
-  for (int i = 0; i < 6; ++i) sum += p.count[i] * (y ? hexvy(p, i) : hexvx(p, i));
+  long long sum = 0;
+  for (int i = 0; i < 6; ++i)
+    sum += static_cast<long long>(p.count[i]) * (y ? hexvy(p, i) : hexvx(p, i));
   return static_cast<int16_t>(sum);
 }
 
