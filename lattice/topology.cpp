@@ -12,12 +12,6 @@ void relat(txt& out, const char* point, const char* rel) {
   canonlong(out, txtstr(joined));
 }
 
-void reledgeat(txt& out, const char* point, const char* rel) {
-  txt joined;
-  txtset2(joined, point, rel);
-  canonedgelong(out, txtstr(joined));
-}
-
 int relin(const txtlist& l, const char* point, const char* rel) {
   txt name;
   relat(name, point, rel);

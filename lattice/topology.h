@@ -3,8 +3,6 @@
 // with each cell. Every list holds canonical long names, sorted ignoring case and unique.
 #pragma once
 
-#include <cstdint>
-
 struct hexpos;
 struct txt;
 struct txtlist;

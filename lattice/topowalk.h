@@ -28,7 +28,5 @@ void forelems(const txtlist& l, F fn) {
 
 // out := the canonical long name of the relative name rel put at the point.
 void relat(txt& out, const char* point, const char* rel);
-// The same for an edge.
-void reledgeat(txt& out, const char* point, const char* rel);
 // 1 when the canonical long name of rel at the point is in the list.
 int relin(const txtlist& l, const char* point, const char* rel);

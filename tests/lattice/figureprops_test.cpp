@@ -3,7 +3,13 @@
 
 #include <random>
 
+#include <algorithm>
+#include <map>
+
+#include "lattice/gridborder.h"
+#include "lattice/gridlines.h"
 #include "lattice/latnames.h"
+#include "lattice/reltabs.h"
 #include "lattice/topology.h"
 #include "lib/txt.h"
 #include "tests/lattice/topo_fixture.h"
@@ -80,6 +86,76 @@ TEST_F(FigurePropsTest, RandomFigures) {
         EXPECT_NE(lstfind(f.cells, cell.c_str()), 0) << h << " " << cell;
     }
     for (const std::string& h : hexes) EXPECT_TRUE(lstfind(f.full, h.c_str()) || h.empty());
+  }
+}
+
+names sorted(names v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// Internal edges are the spokes and the sides of two hexagons or that are also spokes; the
+// other sides are boundary edges. Each edge lies in exactly one run, and no run of a list
+// continues another one.
+TEST_F(FigurePropsTest, LinesOfRandomFigures) {
+  std::mt19937 rng(1812);
+  txt e;
+  for (int round = 0; round < 100; round++) {
+    names hexes = randomfigure(rng);
+    figure f(hexes);
+    SCOPED_TRACE(::testing::PrintToString(elems(f.full)));
+    std::map<std::string, int> spokes, sides;
+    for (const std::string& h : elems(f.full)) {
+      for (const std::string& rel : items(txtstr(relspokes)))
+        spokes[canonlong(e, (h + rel).c_str())]++;
+      for (const std::string& rel : items(txtstr(reledges)))
+        sides[canonlong(e, (h + rel).c_str())]++;
+    }
+    names inner, boundary;
+    for (const auto& s : spokes) inner.push_back(s.first);
+    for (const auto& s : sides) {
+      if (spokes.count(s.first)) continue;
+      (s.second == 2 ? inner : boundary).push_back(s.first);
+    }
+    txtlist innerruns, outerruns;
+    gridlines(f.full, innerruns, outerruns);
+    EXPECT_EQ(sorted(unitedges(innerruns)), sorted(inner));
+    EXPECT_EQ(sorted(unitedges(outerruns)), sorted(boundary));
+    for (const txtlist* runs : {&innerruns, &outerruns}) {
+      for (const std::string& run : elems(*runs)) {
+        std::string end = run;
+        end.erase(end.find(':'), 1);
+        std::string next = std::string(canonlong(e, end.c_str())) + ":" + run.back();
+        for (const std::string& other : elems(*runs))
+          if (other.rfind(next, 0) == 0) ADD_FAILURE() << run << " continues in " << other;
+      }
+    }
+  }
+}
+
+// The border cells lie outside the grid; each shares a point with a full hexagon's ring,
+// and every outside cell that shares an edge with a grid cell is among them.
+TEST_F(FigurePropsTest, BorderOfRandomFigures) {
+  std::mt19937 rng(2106);
+  txt nbrs;
+  for (int round = 0; round < 100; round++) {
+    figure f(randomfigure(rng));
+    txtlist holes, outer;
+    gridborder(holes, outer, f.cells, f.full);
+    names border = elems(holes);
+    for (const std::string& c : elems(outer)) {
+      EXPECT_EQ(lstfind(holes, c.c_str()), 0) << c;
+      border.push_back(c);
+    }
+    EXPECT_GE(lstcount(outer), 6);  // the six seeds at least
+    for (const std::string& c : border) EXPECT_EQ(lstfind(f.cells, c.c_str()), 0) << c;
+    for (const std::string& c : elems(f.cells)) {
+      edgenbrs(nbrs, c.c_str());
+      for (const std::string& n : items(txtstr(nbrs))) {
+        if (lstfind(f.cells, n.c_str())) continue;
+        EXPECT_TRUE(lstfind(holes, n.c_str()) || lstfind(outer, n.c_str())) << n;
+      }
+    }
   }
 }
 

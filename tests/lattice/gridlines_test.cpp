@@ -9,23 +9,6 @@ namespace {
 
 using GridLinesTest = TopoTest;
 
-// The unit edges of a list of runs 'P:AAA', canonical.
-names unitedges(const txtlist& runs) {
-  names out;
-  txt e;
-  for (const std::string& run : elems(runs)) {
-    size_t colon = run.find(':');
-    std::string path = run.substr(0, colon);
-    for (size_t i = colon + 1; i < run.size(); i++) {
-      std::string edge = path + ":" + run[i];
-      canonedgelong(e, edge.c_str());
-      out.push_back(txtstr(e));
-      path += run[i];
-    }
-  }
-  return out;
-}
-
 bool has(const names& v, const char* s) {
   for (const std::string& x : v)
     if (x == s) return true;

@@ -1,5 +1,6 @@
 #include "tests/lattice/topo_fixture.h"
 
+#include "lattice/latnames.h"
 #include "lattice/reltabs.h"
 #include "lattice/topology.h"
 #include "lib/txt.h"
@@ -28,6 +29,22 @@ names items(const char* comma) {
   }
   if (!cur.empty()) v.push_back(cur);
   return v;
+}
+
+names unitedges(const txtlist& runs) {
+  names out;
+  txt e;
+  for (const std::string& run : elems(runs)) {
+    size_t colon = run.find(':');
+    std::string path = run.substr(0, colon);
+    for (size_t i = colon + 1; i < run.size(); i++) {
+      std::string edge = path + ":" + run[i];
+      canonedgelong(e, edge.c_str());
+      out.push_back(txtstr(e));
+      path += run[i];
+    }
+  }
+  return out;
 }
 
 figure::figure(const names& hexagons) {

@@ -14,6 +14,7 @@ using names = std::vector<std::string>;
 void setlist(txtlist& l, const names& v);  // l := v, in that order
 names elems(const txtlist& l);
 names items(const char* comma);            // the items of a comma list, empty ones included
+names unitedges(const txtlist& runs);      // the one-step edges of runs 'P:AAA', canonical
 
 // Cells, full and partial hexagons of a figure of full hexagons, built like the grid does.
 struct figure {

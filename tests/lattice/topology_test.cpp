@@ -93,9 +93,10 @@ TEST_F(TopologyTest, SingleCellTouchesThreePoints) {
   setlist(cells, {"A:AB"});
   touchhexes(points, cells);
   EXPECT_EQ(elems(points), (names{"A", "AA", "AB"}));
+  setlist(full, {"Q"});
   setlist(partial, {"old"});
   hexcomplete(full, partial, cells);
-  EXPECT_EQ(elems(full), names{});
+  EXPECT_EQ(elems(full), names{"Q"});  // the full list keeps what it held
   EXPECT_EQ(elems(partial), names{});
 }
 
