@@ -6,18 +6,6 @@
 #include "lattice/topowalk.h"
 #include "lib/listfiles.h"
 
-void relat(txt& out, const char* point, const char* rel) {
-  txt joined;
-  txtset2(joined, point, rel);
-  canonlong(out, txtstr(joined));
-}
-
-int relin(const txtlist& l, const char* point, const char* rel) {
-  txt name;
-  relat(name, point, rel);
-  return lstfind(l, txtstr(name)) != 0;
-}
-
 // A marked hexagon (its name starting with X) has the same cells: the mark is dropped.
 void hexcells(txt& out, const char* point) {
   txt res, joined, name;

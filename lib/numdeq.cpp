@@ -41,7 +41,7 @@ void numdeqcopy(numdeq& dst, const numdeq& src) {
 // Moves the used values into a new array of cap places, starting at place 'to' and
 // taken from place 'from' on.
 static void numdeqrealloc(numdeq& q, int cap, int from, int to, int n) {
-  int16_t* a = new int16_t[cap];
+  int16_t* a = new int16_t[cap]();  // unused places stay 0, so a copy never reads garbage
   if (n > 0) std::memcpy(a + to, q.items + from, sizeof(int16_t) * n);
   delete[] q.items;
   q.items = a;
