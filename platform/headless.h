@@ -59,8 +59,9 @@ struct hlboxrec {
 const std::vector<hlboxrec>& hlboxes();
 HWND hlopenbox();  // the innermost open box, or NULL
 
-// Read-back. Pixels are COLORREF values of the window as shown (children composed, region
-// applied) at client points; hlnopixel where nothing is shown.
+// Read-back. Pixels are COLORREF values of the window as it would be shown (its shown children
+// composed over it, its region applied), also while it is hidden or minimised; hlnopixel
+// outside the window or its region. Rectangles come from GetWindowRect and GetClientRect.
 constexpr uint32_t hlnopixel = 0xFFFFFFFFu;
 uint32_t hlpixel(HWND w, int x, int y);
 uint32_t hlpixelwin(HWND w, int x, int y);  // at window points
