@@ -1,0 +1,60 @@
+// Inside the SDL backend: the state shared by its window, input, cursor and sound files.
+#pragma once
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/win32/types.h"
+
+namespace plat {
+
+// How an SDL window was last asked to appear.
+enum class sdlshow { hidden, shown, minimised };
+
+// The SDL window behind one top-level window of the layer.
+struct sdlwin {
+  SDL_Window* win = nullptr;
+  bool shaped = false;           // the shape extension shapes it (X11)
+  int x = 0, y = 0, w = 0, h = 0;  // position and size last given to SDL
+  sdlshow show = sdlshow::hidden;
+  bool wmhidden = false;         // the window manager hid it since it was last minimised
+  bool dirty = true;             // its pixels changed since they were last shown
+  std::string title;             // UTF-8, as last given to SDL
+  std::vector<uint8_t> shape;    // the shape last set, one byte a pixel (1 inside)
+};
+
+struct sdlstate {
+  std::map<HWND, sdlwin> wins;
+  std::vector<HWND> order;       // shown windows, bottom first, as last stacked
+  SDL_AudioDeviceID audio = 0;
+  bool audiotried = false;
+  int audiorate = 0;
+  std::map<HCURSOR, SDL_Cursor*> cursors;
+  std::vector<int> keys;         // virtual keys held down, as SDL reported them
+};
+
+sdlstate& sdl();
+
+// Windows: brings the SDL windows in line with the layer's top-level windows and shows the
+// pixels of those that changed.
+void sdlsync();
+void sdlchanged(HWND top);
+HWND sdlhwnd(Uint32 windowid);
+void sdlwindowevent(const SDL_WindowEvent& e);
+
+// Input: pointer and key events become the layer's input.
+void sdlinput(const SDL_Event& e);
+void sdlkeysrelease();
+
+// The SDL cursor for a cursor of the layer (NULL hides the pointer).
+void sdlsetcursor(HCURSOR c);
+
+// Plays a tone and returns after it; silent but still timed without an audio device.
+void sdltone(uint32_t freq, uint32_t ms);
+
+}  // namespace plat

@@ -1,0 +1,88 @@
+// The SDL backend: the game's top-level windows on a real desktop, the clock, waiting for
+// input, and the tones of Beep.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend/sdl/sdl.h"
+#include "platform/backend/sdl/sdl_internal.h"
+
+using namespace plat;
+
+namespace {
+
+struct sdlback final : backend {
+  const char* name() override { return "sdl"; }
+  uint32_t ticks() override { return SDL_GetTicks(); }
+  void sleep(uint32_t ms) override {
+    sdlsync();
+    SDL_Delay(ms);
+  }
+  void beep(uint32_t freq, uint32_t ms) override {
+    sdlsync();
+    sdltone(freq, ms);
+  }
+  int screenw() override { return screen().w; }
+  int screenh() override { return screen().h; }
+  void wait(int timeout) override;
+  void windowchanged(HWND top) override { sdlchanged(top); }
+  void cursorchanged(HCURSOR c) override { sdlsetcursor(c); }
+  // A box is a window like the others: it appears with the next wait of its loop.
+  void boxopened(HWND, const char*, const char*, UINT) override {}
+  void boxclosed(HWND, int) override {}
+
+  static SDL_Rect screen() {
+    SDL_Rect r = {0, 0, 1024, 768};
+    SDL_DisplayMode m;
+    if (SDL_GetDesktopDisplayMode(0, &m) == 0) r.w = m.w, r.h = m.h;
+    return r;
+  }
+};
+
+void onevent(const SDL_Event& e) {
+  if (e.type == SDL_WINDOWEVENT) return sdlwindowevent(e.window);
+  sdlinput(e);
+}
+
+void sdlback::wait(int timeout) {
+  sdlsync();
+  SDL_Event e;
+  int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
+  if (!got) return;
+  do onevent(e);
+  while (SDL_PollEvent(&e));
+}
+
+// Without a display there is nothing to show the game on: one line, and the program ends (no
+// destructor runs, since windows being destroyed would ask for the backend again).
+[[noreturn]] void nodisplay() {
+  std::fprintf(stderr, "Tessak needs a display to show its window: %s\n", SDL_GetError());
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+sdlback* start() {
+  // Ctrl+C and kill end the program as usual, and a click that activates a window also counts.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The pixels go straight to the window: a renderer behind the window surface would re-create
+  // the window, losing its shape and position.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetMainReady();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) nodisplay();
+  SDL_StopTextInput();
+  return new sdlback;
+}
+
+}  // namespace
+
+sdlstate& plat::sdl() {
+  // One state for the program, never destroyed (like the layer's own).
+  static sdlstate* s = new sdlstate;
+  return *s;
+}
+
+backend* plat::sdlbackend() {
+  static sdlback* b = start();
+  return b;
+}

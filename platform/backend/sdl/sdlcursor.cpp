@@ -1,0 +1,64 @@
+// Cursors of the layer as SDL cursors: the system arrow and wait cursor, and cursors made from
+// AND and XOR planes (AND 0/XOR 0 black, 0/1 white, 1/0 transparent, 1/1 inverted).
+#include "platform/backend/sdl/sdl_internal.h"
+#include "platform/win32/window_internal.h"
+
+using namespace plat;
+
+namespace {
+
+// SDL takes rows of whole bytes: mask = NOT and, data = NOT (and XOR xor).
+SDL_Cursor* fromplanes(const cursor& c) {
+  int inrow = (c.w + 15) / 16 * 2;
+  int outrow = (c.w + 7) / 8;
+  std::vector<Uint8> data(size_t(outrow) * c.h), mask(size_t(outrow) * c.h);
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < outrow; ++x) {
+      uint8_t a = c.andplane[size_t(y) * inrow + x], o = c.xorplane[size_t(y) * inrow + x];
+      mask[size_t(y) * outrow + x] = Uint8(~a);
+      data[size_t(y) * outrow + x] = Uint8(~(a ^ o));
+    }
+  // The padding bits of a width that is not a multiple of 8 stay transparent.
+  if (int pad = outrow * 8 - c.w)
+    for (int y = 0; y < c.h; ++y) {
+      Uint8 keep = Uint8(0xFF << pad);
+      mask[size_t(y) * outrow + outrow - 1] &= keep;
+      data[size_t(y) * outrow + outrow - 1] &= keep;
+    }
+  return SDL_CreateCursor(data.data(), mask.data(), outrow * 8, c.h, c.hotx, c.hoty);
+}
+
+SDL_Cursor* make(const cursor& c) {
+  if (c.sysid == 32514) return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  if (c.sysid || c.andplane.empty()) return SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  return fromplanes(c);
+}
+
+// SDL cursors of cursors the program has destroyed are freed.
+void purge(HCURSOR keep) {
+  auto& m = sdl().cursors;
+  for (auto it = m.begin(); it != m.end();) {
+    if (it->first == keep || cursorget(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second) SDL_FreeCursor(it->second);
+    it = m.erase(it);
+  }
+}
+
+}  // namespace
+
+void plat::sdlsetcursor(HCURSOR h) {
+  purge(h);
+  cursor* c = cursorget(h);
+  if (!c) {
+    SDL_ShowCursor(SDL_DISABLE);
+    return;
+  }
+  auto& m = sdl().cursors;
+  auto it = m.find(h);
+  if (it == m.end()) it = m.emplace(h, make(*c)).first;
+  if (it->second) SDL_SetCursor(it->second);
+  SDL_ShowCursor(SDL_ENABLE);
+}

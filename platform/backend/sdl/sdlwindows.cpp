@@ -1,0 +1,207 @@
+// One borderless SDL window for each shown top-level window of the layer: its pixels as the
+// layer composed them, its position and size, its shape, its stacking and its minimised state.
+// The layer owns the geometry: the SDL windows follow it, never the other way round.
+#include <algorithm>
+
+#include "platform/backend/sdl/sdl_internal.h"
+#include "platform/win32/gdi_internal.h"
+#include "platform/win32/ui_internal.h"
+#include "platform/win32/user.h"
+
+using namespace plat;
+
+namespace {
+
+SDL_Window* makewindow(window* w, sdlwin& s) {
+  Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+  if (w->exstyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (w->exstyle & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  s.title = cp1252toutf8(w->text.c_str(), int(w->text.size()));
+  SIZE z = winsize(w->self);
+  s.w = int(z.cx);
+  s.h = int(z.cy);
+  // Shaped where the video driver can shape windows (X11); a plain window elsewhere.
+  SDL_Window* sw = SDL_CreateShapedWindow(s.title.c_str(), 0, 0, unsigned(s.w), unsigned(s.h), flags);
+  s.shaped = sw != nullptr;
+  if (!sw) sw = SDL_CreateWindow(s.title.c_str(), 0, 0, s.w, s.h, flags);
+  if (!sw) return nullptr;
+  SDL_SetWindowPosition(sw, int(w->rect.left), int(w->rect.top));
+  s.x = int(w->rect.left);
+  s.y = int(w->rect.top);
+  return sw;
+}
+
+// The shape of the composed pixels: what the layer shows is opaque, the rest transparent.
+void setshape(sdlwin& s, cairo_surface_t* c) {
+  int w = cairo_image_surface_get_width(c), h = cairo_image_surface_get_height(c);
+  int stride = cairo_image_surface_get_stride(c);
+  const unsigned char* data = cairo_image_surface_get_data(c);
+  std::vector<uint8_t> mask(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      mask[size_t(y) * w + x] = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] >> 24 ? 1 : 0;
+  if (mask == s.shape) return;
+  SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!m) return;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      static_cast<uint32_t*>(m->pixels)[size_t(y) * (m->pitch / 4) + x] = mask[size_t(y) * w + x] ? 0xFF000000u : 0;
+  SDL_WindowShapeMode mode;
+  mode.mode = ShapeModeBinarizeAlpha;
+  mode.parameters.binarizationCutoff = 1;
+  bool first = s.shape.empty();
+  if (SDL_SetWindowShape(s.win, m, &mode) == 0) s.shape = std::move(mask);
+  // The first shape may put the window back where it was created.
+  if (first) SDL_SetWindowPosition(s.win, s.x, s.y);
+  SDL_FreeSurface(m);
+}
+
+// Copies the window as the layer composes it (outside the region it stays transparent, so
+// undrawn where the window cannot be shaped).
+void blit(sdlwin& s, cairo_surface_t* c) {
+  SDL_Surface* out = SDL_GetWindowSurface(s.win);
+  SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(c), cairo_image_surface_get_width(c),
+      cairo_image_surface_get_height(c), 32, cairo_image_surface_get_stride(c), SDL_PIXELFORMAT_ARGB8888);
+  if (out && src) {
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(src, nullptr, out, nullptr);
+    SDL_UpdateWindowSurface(s.win);
+    s.dirty = false;
+  }
+  if (src) SDL_FreeSurface(src);
+}
+
+void hide(sdlwin& s) {
+  if (s.win && s.show != sdlshow::hidden) SDL_HideWindow(s.win);
+  s.show = sdlshow::hidden;
+}
+
+void geometry(window* w, sdlwin& s) {
+  SIZE z = winsize(w->self);
+  if (z.cx != s.w || z.cy != s.h) {
+    s.w = int(z.cx);
+    s.h = int(z.cy);
+    SDL_SetWindowSize(s.win, s.w, s.h);
+    s.shape.clear();
+    s.dirty = true;
+  }
+  if (w->rect.left != s.x || w->rect.top != s.y) {
+    s.x = int(w->rect.left);
+    s.y = int(w->rect.top);
+    SDL_SetWindowPosition(s.win, s.x, s.y);
+  }
+  std::string t = cp1252toutf8(w->text.c_str(), int(w->text.size()));
+  if (t != s.title) {
+    s.title = t;
+    SDL_SetWindowTitle(s.win, t.c_str());
+  }
+}
+
+void showstate(window* w, sdlwin& s) {
+  if (w->iconic) {
+    if (s.show == sdlshow::minimised) return;
+    if (s.show == sdlshow::hidden) SDL_ShowWindow(s.win);
+    SDL_MinimizeWindow(s.win);
+    s.show = sdlshow::minimised;
+    s.wmhidden = false;
+    return;
+  }
+  if (s.show == sdlshow::shown) return;
+  if (s.show == sdlshow::minimised) SDL_RestoreWindow(s.win);
+  SDL_ShowWindow(s.win);
+  s.show = sdlshow::shown;
+}
+
+void syncone(HWND h) {
+  window* w = winget(h);
+  sdlwin& s = sdl().wins[h];
+  SIZE z = winsize(h);
+  if (!w->visible || z.cx <= 0 || z.cy <= 0) return hide(s);
+  if (!s.win && !(s.win = makewindow(w, s))) return;
+  geometry(w, s);
+  // The shape is set before the window appears, the pixels once it is there.
+  cairo_surface_t* c = s.dirty ? wincompose(h) : nullptr;
+  if (c && s.shaped) setshape(s, c);
+  showstate(w, s);
+  if (!c) return;
+  blit(s, c);
+  cairo_surface_destroy(c);
+}
+
+// Raises the shown windows bottom first when the layer's stacking changed.
+void restack() {
+  std::vector<HWND> now;
+  for (HWND h : wintoplevels()) {
+    auto it = sdl().wins.find(h);
+    if (it != sdl().wins.end() && it->second.show == sdlshow::shown) now.push_back(h);
+  }
+  if (now == sdl().order) return;
+  for (HWND h : now) SDL_RaiseWindow(sdl().wins[h].win);
+  sdl().order = now;
+}
+
+}  // namespace
+
+void plat::sdlchanged(HWND top) {
+  auto it = sdl().wins.find(top);
+  if (it != sdl().wins.end()) it->second.dirty = true;
+}
+
+void plat::sdlsync() {
+  auto& wins = sdl().wins;
+  for (auto it = wins.begin(); it != wins.end();) {
+    if (winget(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second.win) SDL_DestroyWindow(it->second.win);
+    it = wins.erase(it);
+  }
+  for (HWND h : wintoplevels()) syncone(h);
+  restack();
+}
+
+HWND plat::sdlhwnd(Uint32 id) {
+  for (auto& [h, s] : sdl().wins)
+    if (s.win && SDL_GetWindowID(s.win) == id && winget(h)) return h;
+  return nullptr;
+}
+
+// What the window manager did to a window: a close request, a minimise or restore from the
+// task bar, a repaint after being covered, or the focus leaving (keys held are let go).
+void plat::sdlwindowevent(const SDL_WindowEvent& e) {
+  HWND h = sdlhwnd(e.windowID);
+  if (!h) return;
+  sdlwin& s = sdl().wins[h];
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      PostMessageA(h, WM_CLOSE, 0, 0);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      s.dirty = true;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      if (s.show == sdlshow::minimised) s.wmhidden = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      s.wmhidden = true;
+      if (!IsIconic(h)) {
+        s.show = sdlshow::minimised;
+        ShowWindow(h, SW_MINIMIZE);
+      }
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (IsIconic(h) && s.show == sdlshow::minimised && s.wmhidden) {
+        s.show = sdlshow::shown;
+        ShowWindow(h, SW_RESTORE);
+      }
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      sdlkeysrelease();
+      break;
+    default:
+      break;
+  }
+}

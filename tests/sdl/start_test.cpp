@@ -1,0 +1,62 @@
+// The backend chosen at start, the program without a display, and Beep's timing. Each case runs
+// in a fresh child process, since SDL and the backend in use are chosen once per process.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend/sdl/sdl.h"
+#include "platform/win.h"
+
+using namespace plat;
+
+namespace {
+
+class sdlstart : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+void nodisplay() {
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
+// One line on stderr, and nothing else.
+const char* const oneline = "^Tessak needs a display to show its window: [^\n]+\n$";
+
+TEST_F(sdlstart, WithoutADisplayTheProgramSaysSoInOneLineAndExits) {
+  EXPECT_EXIT(
+      {
+        nodisplay();
+        backendset(sdlbackend());
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), oneline);
+}
+
+// Beep(800, 80) returns after about 80 ms: with SDL's dummy audio driver, and with no audio
+// device at all. The child exits 5 when it took 75 to 300 ms.
+void timedbeep(const char* audiodriver) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", audiodriver, 1);
+  backendset(sdlbackend());
+  Beep(800, 10);  // the device opens at the first tone
+  auto t0 = std::chrono::steady_clock::now();
+  BOOL ok = Beep(800, 80);
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+  std::fprintf(stderr, "took %ld ms\n", long(ms));
+  std::_Exit(ok && ms >= 75 && ms <= 300 ? 5 : 6);
+}
+
+TEST_F(sdlstart, BeepTakesItsLengthWithTheDummyAudioDriver) {
+  EXPECT_EXIT(timedbeep("dummy"), ::testing::ExitedWithCode(5), "took");
+}
+
+TEST_F(sdlstart, BeepTakesItsLengthWithoutAnAudioDevice) {
+  EXPECT_EXIT(timedbeep("no-such-driver"), ::testing::ExitedWithCode(5), "took");
+}
+
+}  // namespace

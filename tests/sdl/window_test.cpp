@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <X11/extensions/Xfixes.h>
+
+#include "platform/win.h"
+#include "platform/win32/gdi_internal.h"
+#include "platform/win32/ui_internal.h"
+#include "tests/sdl/xvfb_fixture.h"
+
+using namespace plat;
+
+namespace {
+
+struct logged {
+  HWND hwnd;
+  UINT msg;
+  WPARAM wp;
+  LPARAM lp;
+};
+std::vector<logged> msglog;
+
+LRESULT CALLBACK testproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg != WM_PAINT) msglog.push_back({h, msg, wp, lp});
+  if (msg != WM_PAINT) return DefWindowProcA(h, msg, wp, lp);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(h, &ps);
+  RECT c;
+  GetClientRect(h, &c);
+  HBRUSH b = CreateSolidBrush(RGB(0x20, 0x40, 0xC0));
+  FillRect(dc, &c, b);
+  DeleteObject(b);
+  HBRUSH red = CreateSolidBrush(RGB(0xE0, 0x10, 0x10));
+  HGDIOBJ old = SelectObject(dc, red);
+  Ellipse(dc, 40, 30, 200, 150);
+  SelectObject(dc, old);
+  DeleteObject(red);
+  TextOutA(dc, 220, 60, "Tessak \xE9t\xE9", 11);
+  EndPaint(h, &ps);
+  return 0;
+}
+
+std::vector<logged> got(HWND h, UINT msg) {
+  std::vector<logged> v;
+  for (const logged& m : msglog)
+    if (m.hwnd == h && m.msg == msg) v.push_back(m);
+  return v;
+}
+
+constexpr int winx = 100, winy = 80, winw = 400, winh = 300;
+constexpr int buttonid = 42;
+const char* const title = "Tessak \xE9t\xE9";  // shown by the X server as UTF-8
+const char* const utf8title = "Tessak \xC3\xA9t\xC3\xA9";
+
+class sdlwindow : public xvfbtest {
+ protected:
+  HWND main = nullptr, button = nullptr, label = nullptr;
+  HCURSOR cursor = nullptr;
+
+  void SetUp() override {
+    xvfbtest::SetUp();
+    msglog.clear();
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = testproc;
+    wc.lpszClassName = "sdltest";
+    wc.hCursor = cursor = madecursor();
+    RegisterClassA(&wc);
+    main = CreateWindowExA(0, "sdltest", title, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                           winx, winy, winw, winh, nullptr, nullptr, nullptr, nullptr);
+    // The caption band stays whole; the lower corners are cut off.
+    HRGN r = CreateEllipticRgn(0, 0, winw, winh);
+    HRGN top = CreateRectRgn(0, 0, winw, 60);
+    CombineRgn(r, r, top, RGN_OR);
+    DeleteObject(top);
+    SetWindowRgn(main, r, TRUE);
+    button = CreateWindowExA(0, "button", "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 20, 200, 100, 30,
+                             main, reinterpret_cast<HMENU>(intptr_t(buttonid)), nullptr, nullptr);
+    label = CreateWindowExA(0, "static", "A static", WS_CHILD | WS_VISIBLE | SS_LEFT, 150, 205, 120, 20,
+                            main, nullptr, nullptr, nullptr);
+    ShowWindow(main, SW_SHOW);
+    ASSERT_TRUE(pumpuntil([] { return xfind(dpy, utf8title) != 0; }, 5000)) << "window never appeared";
+    pumpfor(100);
+  }
+
+  void TearDown() override {
+    uireset();
+    DestroyCursor(cursor);
+    xvfbtest::TearDown();
+  }
+
+  // 32 x 32: a black block at the top left, a white one beside it, transparent elsewhere.
+  static HCURSOR madecursor() {
+    uint8_t andp[128], xorp[128];
+    for (int y = 0; y < 32; ++y)
+      for (int b = 0; b < 4; ++b) {
+        andp[y * 4 + b] = (y < 8 && b < 2) ? 0x00 : 0xFF;
+        xorp[y * 4 + b] = (y < 8 && b == 1) ? 0xFF : 0x00;
+      }
+    return CreateCursor(nullptr, 3, 5, 32, 32, andp, xorp);
+  }
+
+  POINT screen(HWND h, int x, int y) {
+    POINT p = {x, y};
+    ClientToScreen(h, &p);
+    return p;
+  }
+
+  Window xwin() { return xfind(dpy, utf8title); }
+};
+
+// Every pixel of the window rectangle on the X server: what the layer composed inside the
+// region, the root's colour outside it; and the server's shape of the window is the region.
+TEST_F(sdlwindow, ScreenShowsWhatTheLayerDrewAndTheRegionShapesTheWindow) {
+  Window xw = xwin();
+  ASSERT_NE(xw, 0u);
+  POINT o = xorigin(dpy, xw);
+  EXPECT_EQ(o.x, winx);
+  EXPECT_EQ(o.y, winy);
+
+  std::vector<bool> shape = xshape(dpy, xw, winw, winh);
+  int shapewrong = 0;
+  for (int y = 0; y < winh; ++y)
+    for (int x = 0; x < winw; ++x)
+      if (shape[size_t(y) * winw + x] != rgncontains(winregion(main), x, y)) ++shapewrong;
+  EXPECT_EQ(shapewrong, 0);
+
+  int wrong = 0, inside = 0;
+  bool same = pumpuntil([&] {
+    cairo_surface_t* c = wincompose(main);
+    const unsigned char* data = cairo_image_surface_get_data(c);
+    int stride = cairo_image_surface_get_stride(c);
+    std::vector<uint32_t> shot = xshot(dpy, winx, winy, winw, winh);
+    wrong = inside = 0;
+    for (int y = 0; y < winh; ++y)
+      for (int x = 0; x < winw; ++x) {
+        uint32_t p = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
+        uint32_t want = (p >> 24) ? (p & 0xFFFFFF) : 0x00FF00;
+        inside += (p >> 24) ? 1 : 0;
+        if (shot[size_t(y) * winw + x] != want) ++wrong;
+      }
+    cairo_surface_destroy(c);
+    return wrong == 0;
+  }, 3000);
+  EXPECT_TRUE(same) << wrong << " pixels differ";
+  EXPECT_GT(inside, winw * winh / 2);
+  // The paint really reached the screen: the blue background and the red ellipse.
+  std::vector<uint32_t> shot = xshot(dpy, winx, winy, winw, winh);
+  EXPECT_EQ(shot[size_t(32 + 10) * winw + 6 + 10], 0x2040C0u);
+  EXPECT_EQ(shot[size_t(32 + 90) * winw + 6 + 120], 0xE01010u);
+}
+
+TEST_F(sdlwindow, RealClicksReachTheButtonAndTheWindow) {
+  POINT b = screen(button, 50, 15);
+  ASSERT_TRUE(xclick(b.x, b.y));
+  ASSERT_TRUE(pumpuntil([&] { return !got(main, WM_COMMAND).empty(); }, 3000));
+  logged cmd = got(main, WM_COMMAND)[0];
+  EXPECT_EQ(cmd.wp, MAKEWPARAM(buttonid, BN_CLICKED));
+  EXPECT_EQ(reinterpret_cast<HWND>(cmd.lp), button);
+
+  POINT c = screen(main, 300, 120);
+  ASSERT_TRUE(xclick(c.x, c.y));
+  ASSERT_TRUE(pumpuntil([&] { return !got(main, WM_LBUTTONUP).empty(); }, 3000));
+  ASSERT_EQ(got(main, WM_LBUTTONDOWN).size(), 1u);
+  LPARAM at = got(main, WM_LBUTTONDOWN)[0].lp;
+  EXPECT_EQ(GET_X_LPARAM(at), 300);
+  EXPECT_EQ(GET_Y_LPARAM(at), 120);
+  EXPECT_EQ(got(main, WM_LBUTTONUP)[0].lp, at);
+  EXPECT_FALSE(got(main, WM_SETCURSOR).empty());
+
+  // Inside the window rectangle but outside its region: the window takes no input.
+  msglog.clear();
+  ASSERT_TRUE(xclick(winx + 4, winy + winh - 4));
+  pumpfor(300);
+  EXPECT_TRUE(got(main, WM_LBUTTONDOWN).empty());
+  EXPECT_TRUE(got(main, WM_SETCURSOR).empty());
+}
+
+TEST_F(sdlwindow, CaptionBoxesCloseMinimiseAndDragMoves) {
+  // The minimise box, then the window manager's restore (here: the window mapped again).
+  ASSERT_TRUE(xclick(winx + winw - 6 - 37, winy + 18));
+  ASSERT_TRUE(pumpuntil([&] { return IsIconic(main); }, 3000));
+  ASSERT_FALSE(got(main, WM_SIZE).empty());
+  EXPECT_EQ(got(main, WM_SIZE).back().wp, WPARAM(SIZE_MINIMIZED));
+  Window xw = xwin();
+  ASSERT_NE(xw, 0u);
+  std::string id = std::to_string(xw);
+  ASSERT_TRUE(xdo({"windowunmap", "--sync", id}));
+  ASSERT_TRUE(xdo({"windowmap", "--sync", id}));
+  ASSERT_TRUE(pumpuntil([&] { return !IsIconic(main); }, 3000));
+  EXPECT_EQ(got(main, WM_SIZE).back().wp, WPARAM(SIZE_RESTORED));
+
+  // Dragging the caption by 50, 30 moves the window there, on the server too.
+  ASSERT_TRUE(xmove(winx + 100, winy + 15));
+  ASSERT_TRUE(xdo({"mousedown", "1"}));
+  ASSERT_TRUE(xmove(winx + 150, winy + 45));
+  ASSERT_TRUE(xdo({"mouseup", "1"}));
+  ASSERT_TRUE(pumpuntil([&] {
+    RECT r;
+    GetWindowRect(main, &r);
+    return r.left == winx + 50 && r.top == winy + 30;
+  }, 3000));
+  EXPECT_FALSE(got(main, WM_MOVING).empty());
+  ASSERT_TRUE(pumpuntil([&] { return xorigin(dpy, xwin()).x == winx + 50; }, 3000));
+  EXPECT_EQ(xorigin(dpy, xwin()).y, winy + 30);
+
+  // The close box posts WM_CLOSE, and the default procedure's destruction removes the window.
+  ASSERT_TRUE(xclick(winx + 50 + winw - 6 - 13, winy + 30 + 18));
+  ASSERT_TRUE(pumpuntil([&] { return !got(main, WM_CLOSE).empty(); }, 3000));
+  EXPECT_TRUE(pumpuntil([&] { return xwin() == 0; }, 3000));
+}
+
+// Digits by physical key: the top-row '3' on a QWERTY and on an AZERTY layout, where the
+// unshifted key gives '"', and the keypad's 3 whatever Num Lock says.
+TEST_F(sdlwindow, RealKeyPressesAreSeenByGetAsyncKeyState) {
+  POINT c = screen(main, 300, 120);
+  ASSERT_TRUE(xmove(c.x, c.y));  // the keyboard follows the pointer on a server without a manager
+  struct keycase {
+    const char* layout;
+    const char* keysym;
+    int vk;
+  } cases[] = {{"us", "3", '3'}, {"fr", "quotedbl", '3'}, {"fr", "ampersand", '1'}, {"us", "KP_3", VK_NUMPAD3}};
+  for (const keycase& k : cases) {
+    SCOPED_TRACE(std::string(k.layout) + " " + k.keysym);
+    ASSERT_EQ(runprog({"setxkbmap", "-display", display, k.layout}), 0);
+    pumpfor(50);
+    GetAsyncKeyState(k.vk);
+    ASSERT_TRUE(xdo({"key", k.keysym}));
+    EXPECT_TRUE(pumpuntil([&] { return (GetAsyncKeyState(k.vk) & 1) != 0; }, 3000));
+    EXPECT_EQ(GetAsyncKeyState(k.vk), 0);  // released, and the press already reported
+  }
+  runprog({"setxkbmap", "-display", display, "us"});
+}
+
+HWND openbox() {
+  for (HWND t : wintoplevels())
+    if (winget(t) && winget(t)->cls->name == boxclassname) return t;
+  return nullptr;
+}
+
+HWND boxbutton(HWND box, int id) {
+  for (HWND k : winget(box)->children)
+    if (winget(k)->id == id) return k;
+  return nullptr;
+}
+
+// The box's Cancel button is clicked for real once the box is on the screen; should that never
+// reach it, the box is closed with OK so that the test fails rather than hangs.
+void CALLBACK clickcancel(HWND h, UINT, UINT_PTR id, DWORD) {
+  KillTimer(h, id);
+  HWND box = openbox();
+  HWND cancel = box ? boxbutton(box, IDCANCEL) : nullptr;
+  if (!cancel) return;
+  POINT p = {10, 10};
+  ClientToScreen(cancel, &p);
+  xclick(p.x, p.y);
+}
+
+void CALLBACK giveup(HWND h, UINT, UINT_PTR id, DWORD) {
+  KillTimer(h, id);
+  if (HWND box = openbox()) boxanswer(box, IDOK);
+}
+
+TEST_F(sdlwindow, MessageBoxIsAnsweredByARealClick) {
+  SetTimer(main, 7, 400, clickcancel);
+  SetTimer(main, 8, 8000, giveup);
+  int answer = MessageBoxA(nullptr, "Start a new game?", "Tessak", MB_OKCANCEL | MB_ICONQUESTION);
+  EXPECT_EQ(answer, IDCANCEL);
+  KillTimer(main, 8);
+}
+
+TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
+  POINT c = screen(main, 300, 120);
+  ASSERT_TRUE(xmove(c.x, c.y));
+  XFixesCursorImage* img = nullptr;
+  auto shown = [&] {
+    if (img) XFree(img);
+    img = XFixesGetCursorImage(dpy);
+    return img && img->width == 32 && img->height == 32 && img->xhot == 3 && img->yhot == 5;
+  };
+  ASSERT_TRUE(pumpuntil(shown, 3000));
+  auto px = [&](int x, int y) { return uint32_t(img->pixels[y * 32 + x]); };
+  EXPECT_EQ(px(2, 2), 0xFF000000u);   // black
+  EXPECT_EQ(px(12, 2), 0xFFFFFFFFu);  // white
+  EXPECT_EQ(px(20, 2) >> 24, 0u);     // transparent
+  EXPECT_EQ(px(2, 20) >> 24, 0u);
+  XFree(img);
+}
+
+}  // namespace

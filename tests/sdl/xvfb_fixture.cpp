@@ -1,0 +1,202 @@
+#include "tests/sdl/xvfb_fixture.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "platform/backend/sdl/sdl.h"
+#include "platform/win32/ui_internal.h"
+
+using namespace plat;
+
+Display* xvfbtest::dpy = nullptr;
+std::string xvfbtest::display;
+
+namespace {
+
+pid_t server = 0;
+constexpr unsigned long rootcolor = 0x00FF00;  // a colour the tests' windows never show
+
+// Starts Xvfb, which picks a free display number itself and writes it to the pipe when ready.
+std::string startserver() {
+  int fd[2];
+  if (pipe(fd) != 0) return "";
+  server = fork();
+  if (server == 0) {
+    close(fd[0]);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::string f = std::to_string(fd[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", f.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+           "tcp", "-br", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fd[1]);
+  std::string num;
+  pollfd p = {fd[0], POLLIN, 0};
+  char c;
+  while (poll(&p, 1, 15000) > 0 && read(fd[0], &c, 1) == 1 && c != '\n') num += c;
+  close(fd[0]);
+  return num.empty() ? "" : ":" + num;
+}
+
+}  // namespace
+
+// The SDL libraries and the X libraries keep some allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libSDL2\nleak:libX11\nleak:libxcb\nleak:libdbus\nleak:libXcursor\nleak:libXi\n"
+         "leak:libasound\nleak:libpulse\nleak:libfontconfig\nleak:libglib\n";
+}
+
+void xvfbtest::SetUpTestSuite() {
+  display = startserver();
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  dpy = XOpenDisplay(display.c_str());
+  ASSERT_NE(dpy, nullptr);
+  Window root = DefaultRootWindow(dpy);
+  XSetWindowBackground(dpy, root, rootcolor);
+  XClearWindow(dpy, root);
+  XSync(dpy, False);
+  backendset(sdlbackend());
+}
+
+void xvfbtest::TearDownTestSuite() {
+  uireset();
+  pumpfor(50);
+  if (dpy) XCloseDisplay(dpy);
+  dpy = nullptr;
+  // Nothing talks to the server after this: the backend's connection is simply left.
+  if (server > 0) {
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+  }
+  server = 0;
+}
+
+void xvfbtest::SetUp() {
+  ASSERT_NE(dpy, nullptr);
+  uireset();
+  pumpfor(20);
+}
+
+void xvfbtest::TearDown() {
+  uireset();
+  pumpfor(20);
+}
+
+int runprog(const std::vector<std::string>& argv) {
+  pid_t p = fork();
+  if (p == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    std::vector<char*> a;
+    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    execvp(a[0], a.data());
+    _exit(127);
+  }
+  int st = 0;
+  if (p < 0 || waitpid(p, &st, 0) != p) return -1;
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+bool xdo(const std::vector<std::string>& args) {
+  std::vector<std::string> a = {"xdotool"};
+  a.insert(a.end(), args.begin(), args.end());
+  return runprog(a) == 0;
+}
+
+bool xmove(int sx, int sy) { return xdo({"mousemove", "--sync", std::to_string(sx), std::to_string(sy)}); }
+
+bool xclick(int sx, int sy, int button) {
+  return xmove(sx, sy) && xdo({"click", std::to_string(button)});
+}
+
+bool pumpuntil(const std::function<bool()>& cond, int ms) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    MSG m;
+    while (takemessage(&m, nullptr, false)) {
+      if (m.message == WM_QUIT) continue;
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    if (cond && cond()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    thebackend().wait(10);
+  }
+}
+
+void pumpfor(int ms) { pumpuntil(nullptr, ms); }
+
+namespace {
+
+std::string netname(Display* d, Window w) {
+  Atom name = XInternAtom(d, "_NET_WM_NAME", False), utf8 = XInternAtom(d, "UTF8_STRING", False);
+  Atom type;
+  int format;
+  unsigned long n, left;
+  unsigned char* data = nullptr;
+  std::string s;
+  if (XGetWindowProperty(d, w, name, 0, 1024, False, utf8, &type, &format, &n, &left, &data) == Success && data)
+    s.assign(reinterpret_cast<char*>(data), n);
+  if (data) XFree(data);
+  return s;
+}
+
+}  // namespace
+
+Window xfind(Display* d, const std::string& name) {
+  Window root, parent, *kids = nullptr, found = 0;
+  unsigned n = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n)) return 0;
+  for (unsigned i = 0; i < n && !found; ++i) {
+    XWindowAttributes a;
+    if (netname(d, kids[i]) == name && XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable)
+      found = kids[i];
+  }
+  if (kids) XFree(kids);
+  return found;
+}
+
+POINT xorigin(Display* d, Window w) {
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
+std::vector<uint32_t> xshot(Display* d, int x, int y, int w, int h) {
+  std::vector<uint32_t> px;
+  XImage* img = XGetImage(d, DefaultRootWindow(d), x, y, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
+  if (!img) return px;
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) px.push_back(uint32_t(XGetPixel(img, i, j) & 0xFFFFFF));
+  XDestroyImage(img);
+  return px;
+}
+
+std::vector<bool> xshape(Display* d, Window win, int w, int h) {
+  std::vector<bool> in(size_t(w) * h, false);
+  int n = 0, order = 0;
+  XRectangle* r = XShapeGetRectangles(d, win, ShapeBounding, &n, &order);
+  for (int k = 0; k < n; ++k)
+    for (int y = std::max(0, int(r[k].y)); y < std::min(h, r[k].y + int(r[k].height)); ++y)
+      for (int x = std::max(0, int(r[k].x)); x < std::min(w, r[k].x + int(r[k].width)); ++x)
+        in[size_t(y) * w + x] = true;
+  if (r) XFree(r);
+  return in;
+}
