@@ -1,5 +1,9 @@
 #include "platform/backend/backend.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backend/sdl/sdl.h"
 #include "platform/win32/gdi_internal.h"
 
 namespace plat {
@@ -18,10 +22,14 @@ void backendset(backend* b) {
   gdisetscreen(b->screenw(), b->screenh());
 }
 
-// TESSAK_BACKEND=headless asks for the headless backend; it is also the one taken while no
-// display backend is built into the layer.
+// TESSAK_BACKEND=headless asks for the headless backend; otherwise the program shows its
+// windows through SDL.
 backend& thebackend() {
-  if (!current()) backendset(headlessbackend());
+  if (!current()) {
+    const char* name = std::getenv("TESSAK_BACKEND");
+    bool headless = name && std::strcmp(name, "headless") == 0;
+    backendset(headless ? headlessbackend() : sdlbackend());
+  }
   return *current();
 }
 

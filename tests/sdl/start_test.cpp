@@ -37,6 +37,24 @@ TEST_F(sdlstart, WithoutADisplayTheProgramSaysSoInOneLineAndExits) {
       ::testing::ExitedWithCode(1), oneline);
 }
 
+TEST_F(sdlstart, SdlIsTheDefaultAndHeadlessIsChosenByTheEnvironment) {
+  EXPECT_EXIT(
+      {
+        nodisplay();
+        unsetenv("TESSAK_BACKEND");
+        GetTickCount();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), oneline);
+  EXPECT_EXIT(
+      {
+        nodisplay();
+        setenv("TESSAK_BACKEND", "headless", 1);
+        std::_Exit(std::string(thebackend().name()) == "headless" && GetTickCount() == 0 ? 5 : 6);
+      },
+      ::testing::ExitedWithCode(5), "");
+}
+
 // Beep(800, 80) returns after about 80 ms: with SDL's dummy audio driver, and with no audio
 // device at all. The child exits 5 when it took 75 to 300 ms.
 void timedbeep(const char* audiodriver) {
