@@ -1,12 +1,15 @@
 # Tessak: every command does its own set-up on a fresh Debian machine.
 #   make test   install what the build needs, build, and run every test twice
-#               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer)
+#               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer), then
+#               make windows
 #   make bench  build and run the benchmarks
-#   make windows  cross-compile for 32-bit Windows (MinGW-w64)
+#   make windows  cross-compile for 32-bit Windows (MinGW-w64) and check the programs
 
 # Debian packages the build and the tests need.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core
+            libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
+            libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils \
+            g++-mingw-w64-i686 binutils-mingw-w64-i686
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD := build
@@ -44,7 +47,7 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+test: test-plain test-asan windows
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAK_TESTS=OFF -DTESSAK_BENCH=ON
@@ -58,6 +61,7 @@ windows: windows-deps
 	cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 	cmake --build build-windows -j $(JOBS)
+	sh cmake/pecheck.sh build-windows
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench build-windows
