@@ -4,6 +4,10 @@
 #pragma once
 
 #ifdef _WIN32
+// No min and max macros: std::min and std::max stay usable in both builds.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #include <io.h>
 #include <conio.h>
