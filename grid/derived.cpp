@@ -1,6 +1,9 @@
 #include "grid/derived.h"
 
 #include "grid/grid.h"
+#include "grid/gridnames.h"
+#include "grid/levels.h"
+#include "grid/marks.h"
 #include "grid/records.h"
 #include "lattice/gridborder.h"
 #include "lattice/gridlines.h"
@@ -10,12 +13,6 @@
 #include "lattice/topowalk.h"
 #include "lib/commaitems.h"
 #include "lib/tmpring.h"
-
-// Of the name lookups, the pencil marks and the clue levels.
-int cellbyname(grid& g, const char* name);
-void calcrowcol(grid& g);
-void clearallmarks(grid& g);
-void revealgivens(grid& g);
 
 // Cell and partial-hexagon lists.
 

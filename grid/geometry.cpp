@@ -2,6 +2,7 @@
 
 #include "grid/derived.h"
 #include "grid/grid.h"
+#include "grid/gridnames.h"
 #include "grid/gridpos.h"
 #include "lattice/hexadj.h"
 #include "lattice/topology.h"
@@ -10,8 +11,6 @@
 #include "lib/ctextsearch.h"
 #include "lib/nums.h"
 #include "lib/tmpring.h"
-
-int cellbyname(grid& g, const char* name);  // of the name lookups
 
 // Name of hexagon record h: full hexagons first, then the partial ones.
 static const char* hexname(grid& g, int h) {

@@ -1,10 +1,8 @@
 #include "grid/grid.h"
 
-#include <cstring>
-
 #include "grid/geometry.h"
-
-void gridclear(grid& g);  // of the refresh
+#include "grid/refresh.h"
+#include <cstring>
 
 grid::grid() { gridinit(*this); }
 grid::~grid() { griddone(*this); }

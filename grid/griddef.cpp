@@ -2,13 +2,12 @@
 
 #include "grid/derived.h"
 #include "grid/grid.h"
+#include "grid/refresh.h"
 #include "lattice/hexitem.h"
 #include "lattice/topowalk.h"
 #include "lib/ctextedit.h"
 #include "lib/ctextsearch.h"
 #include "lib/tmpring.h"
-
-void gridclear(grid& g);  // of the refresh
 
 void setfromgrivecdef(grid& g, const txtlist& items) {
   gridclear(g);

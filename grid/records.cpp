@@ -1,15 +1,13 @@
 #include "grid/records.h"
 
+#include "grid/cellvals.h"
 #include "grid/derived.h"
 #include "grid/grid.h"
+#include "grid/marks.h"
+#include "grid/refresh.h"
 #include "lattice/digitsets.h"
 #include "lib/ctextsearch.h"
 #include "lib/nums.h"
-
-// Of the pencil marks, the cell values and the refresh.
-void clearallmarks(grid& g);
-void calcsparse(grid& g);
-void droppairtabs(grid& g);
 
 void cellclear(grid& g, int i) {
   cell& c = g.cells[i];
