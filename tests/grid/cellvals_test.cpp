@@ -85,6 +85,8 @@ TEST_F(CellValsTest, SparseBonus) {
       {{"X", "XA", "XB", "XC"}, 3},                         // the origin has three
       {{"X", "XA", "XB", "XC", "XD"}, 2},
       {{"X", "XA", "XB", "XC", "XD", "XE", "XF"}, 0},       // surrounded
+      // The hexagon at A has five full neighbours, but the origin is never counted.
+      {{"X", "XA", "XB", "XF", "XAA", "XAB"}, 2},
   };
   for (const auto& c : cases) {
     grid h;
