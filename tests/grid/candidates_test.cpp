@@ -3,7 +3,7 @@
 #include "grid/cellvals.h"
 #include "grid/records.h"
 #include "lib/txt.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 

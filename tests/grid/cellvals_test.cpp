@@ -2,7 +2,7 @@
 
 #include "grid/derived.h"
 #include "grid/records.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 
