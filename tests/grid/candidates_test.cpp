@@ -112,4 +112,13 @@ TEST_F(CandidatesTest, SmallHelpers) {
   EXPECT_STREQ(padcat(t, 2, "d"), "ab   cd");
 }
 
+// The listing has a budget of 150 for the whole program.
+TEST_F(CandidatesTest, DumpvalsStopsAfterItsBudget) {
+  defgrid(g, {"X"});
+  int made = 0;
+  for (int k = 0; k < 100; k++) made += dumpvals(g, "a");
+  for (int k = 0; k < 100; k++) made += dumpvals2(g, "a", "b") + dumpvals3(g, "a", "b", "c");
+  EXPECT_EQ(made, 150);
+}
+
 }  // namespace
