@@ -60,6 +60,12 @@ void filefilter(const char* from, const char* to, int nodup, int noprefix);
 int movewipe(const char* from, const char* to);
 int movewipe2(const char* from, const char* to);
 
+// Safe replacement: write calls fill a temporary file beside path, which then replaces path.
+// 1 when path now holds what write wrote; 0 (path as it was, no temporary file left) when
+// write gives 0, a write or the close fails, or path is a folder or a device.
+using filewriter = int (*)(FILE* f, const void* ctx);
+int filereplace(const char* path, filewriter write, const void* ctx);
+
 // Renaming, removing and wiping.
 int renamefile(const char* from, const char* to);  // never replaces; 1 when renamed
 int fileremove(const char* path);               // regular files only; 1 when removed

@@ -29,6 +29,7 @@ typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef DWORD* LPDWORD;
 typedef BYTE* LPBYTE;
+typedef WORD ATOM;
 
 #ifndef TRUE
 #define TRUE 1
@@ -292,7 +293,13 @@ typedef uintptr_t DWORD_PTR_T;
 #define IDC_WAIT MAKEINTRESOURCEA(32514)
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 #define IMAGE_BITMAP 0
+#define IMAGE_ICON 1
+#define IMAGE_CURSOR 2
 #define LR_DEFAULTCOLOR 0x0000
+#define LR_LOADFROMFILE 0x0010
+#define LR_LOADMAP3DCOLORS 0x1000
+#define LR_CREATEDIBSECTION 0x2000
+#define LR_SHARED 0x8000
 #define COLOR_BTNFACE 15
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
@@ -300,6 +307,7 @@ typedef uintptr_t DWORD_PTR_T;
 #define LOGPIXELSY 90
 #define HORZRES 8
 #define VERTRES 10
+#define BITSPIXEL 12
 
 // GDI.
 #define TA_LEFT 0
@@ -312,6 +320,8 @@ typedef uintptr_t DWORD_PTR_T;
 #define OPAQUE 2
 #define SRCCOPY ((DWORD)0x00CC0020)
 #define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
 #define RGN_AND 1
 #define RGN_OR 2
 #define RGN_XOR 3
@@ -324,10 +334,12 @@ typedef uintptr_t DWORD_PTR_T;
 #define ALTERNATE 1
 #define WINDING 2
 #define PS_SOLID 0
+#define PS_NULL 5
 #define PS_GEOMETRIC 0x00010000
 #define PS_COSMETIC 0x00000000
 #define BS_SOLID 0
 #define BS_NULL 1
+#define BS_HOLLOW BS_NULL
 #define WHITE_BRUSH 0
 #define LTGRAY_BRUSH 1
 #define GRAY_BRUSH 2

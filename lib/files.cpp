@@ -1,0 +1,415 @@
+#include "lib/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "lib/commaitems.h"
+#include "lib/ctextedit.h"
+#include "lib/ctextsearch.h"
+#include "lib/lineread.h"
+#include "lib/modinit.h"
+#include "lib/numhelp.h"
+#include "lib/txt.h"
+#include "lib/txtlist.h"
+
+namespace fs = std::filesystem;
+
+static FILE* openmode(const char* path, const char* mode) {
+  return path && *path ? fopen(path, mode) : nullptr;
+}
+
+FILE* openrd(const char* path, char* end) {
+  if (end) *end = 0;
+  return openmode(path, "rb");
+}
+
+FILE* openwr(const char* path) { return openmode(path, "wb"); }
+FILE* openap(const char* path) { return openmode(path, "ab"); }
+
+FILE* openup(const char* path, char* end) {
+  if (end) *end = 0;
+  return openmode(path, "rb+");
+}
+
+int openrd2(FILE** s, const char* path, char* end) { return (*s = openrd(path, end)) != nullptr; }
+int openup2(FILE** s, const char* path, char* end) { return (*s = openup(path, end)) != nullptr; }
+void openap2(FILE** s, const char* path) { *s = openap(path); }
+void openwr2(FILE** s, const char* path) { *s = openwr(path); }
+
+void closefile(FILE* s) {
+  if (s) fclose(s);
+}
+
+// Writes the bytes of t one by one; 1 when all were written.
+static int putbytes(FILE* s, const char* t) {
+  int ok = s != nullptr;
+  for (const char* p = t ? t : ""; ok && *p; p++) ok = putc(*p, s) != EOF;
+  return ok;
+}
+
+int putcrlf(FILE* s) { return putbytes(s, "\r\n"); }
+int putcrlf2(FILE* s) { return putcrlf(s); }
+
+int putline4(FILE* s, const char* a, const char* b, const char* c, const char* d) {
+  return putbytes(s, a) && putbytes(s, b) && putbytes(s, c) && putbytes(s, d) && putcrlf(s);
+}
+
+int putline(FILE* s, const char* t) { return putline4(s, t, "", "", ""); }
+int putln(FILE* s, const char* t) { return putline4(s, t, "", "", ""); }
+int txtputln(const txt& t, FILE* s) { return putln(s, t.text); }
+int putline2(FILE* s, const char* a, const char* b) { return putline4(s, a, b, "", ""); }
+int putln2(FILE* s, const char* a, const char* b) { return putline4(s, a, b, "", ""); }
+int putline3(FILE* s, const char* a, const char* b, const char* c) {
+  return putline4(s, a, b, c, "");
+}
+int putln3(FILE* s, const char* a, const char* b, const char* c) {
+  return putline4(s, a, b, c, "");
+}
+
+void putitems(FILE* s, const char* list) {
+  const char* p = list ? list : "";
+  while (*p) {
+    const char* comma = strchr(p, ',');
+    std::string item(p, comma ? comma - p : strlen(p));
+    putln(s, sameci(item.c_str(), "B") ? "" : item.c_str());
+    if (!comma) break;
+    p = comma + 1;
+  }
+}
+
+void putitemsn(FILE* s, int n, const char* list) {
+  for (int i = 0; i < n; i++) putitems(s, list);
+}
+
+int fexists(const char* path) {
+  std::error_code ec;
+  if (!path || !*path || !fs::is_regular_file(path, ec)) return 0;
+  FILE* f = openmode(path, "rb");
+  closefile(f);
+  return f != nullptr;
+}
+
+long filesize(FILE* s) {
+  if (!s) return 0;
+  long pos = ftell(s);
+  fseek(s, 0, SEEK_END);
+  long size = ftell(s);
+  fseek(s, pos, SEEK_SET);
+  return size < 0 ? 0 : size;
+}
+
+long filesizep(const char* path) {
+  FILE* f = openmode(path, "rb");
+  long size = filesize(f);
+  closefile(f);
+  return size;
+}
+
+// Hands every line of the file to fn (which returns false to stop early); the final read
+// that raises the end flag yields no line. 0 when the file cannot be opened.
+template <class Fn>
+static int eachline(const char* path, Fn fn) {
+  char end = 0;
+  FILE* f = openrd(path, &end);
+  if (!f) return 0;
+  for (bool go = true; go;) {
+    char* line = readln(f, &end);
+    go = !end && fn(line);
+    freebuf(line);
+  }
+  closefile(f);
+  return 1;
+}
+
+int linecount(const char* path) {
+  int n = 0;
+  eachline(path, [&](const char*) { return ++n, true; });
+  return n;
+}
+
+int linecountne(const char* path) {
+  int n = 0;
+  eachline(path, [&](const char* line) { return n += *line != 0, true; });
+  return n;
+}
+
+int fileisblank(const char* path) {
+  int blank = 1;
+  eachline(path, [&](const char* line) { return (blank = *line == 0) != 0; });
+  return blank;
+}
+
+int filesum(const char* path) {
+  FILE* f = openmode(path, "rb");
+  if (!f) return 0;
+  long sum = 0;
+  for (int c; (c = getc(f)) != EOF;) sum = (sum + c) % 900000000;
+  closefile(f);
+  return static_cast<int>(sum);
+}
+
+// Files that cannot both be opened are not the same: nothing confirms they are.
+int filesame(const char* path1, const char* path2) {
+  char end1 = 0, end2 = 0;
+  FILE* f1 = openrd(path1, &end1);
+  FILE* f2 = openrd(path2, &end2);
+  int same = f1 && f2;
+  while (same) {
+    char* a = readln(f1, &end1);
+    char* b = readln(f2, &end2);
+    if (end1 || end2)
+      same = end1 && end2;
+    else
+      same = sameci(a, b);
+    freebuf(a);
+    freebuf(b);
+    if (end1 || end2) break;
+  }
+  closefile(f1);
+  closefile(f2);
+  return same;
+}
+
+void filewrite(const char* path, const char* t) {
+  FILE* f = openwr(path);
+  if (f && t && *t) putln(f, t);
+  closefile(f);
+}
+
+void fileblank(const char* path) { closefile(openwr(path)); }
+
+void lstblank(const txtlist& l) {
+  for (int n = lstcount(l); n >= 1; n--) fileblank(lstget(l, n));
+}
+
+void fileappend2(const char* path, const char* a, const char* b) {
+  FILE* f = openap(path);
+  putln2(f, a, b);
+  closefile(f);
+}
+
+void fileappend(const char* path, const char* t) { fileappend2(path, t, ""); }
+
+void writeitems(const char* prefix, const char* list, int append, const char* path) {
+  FILE* f = append ? openap(path) : openwr(path);
+  if (!f) return;
+  char* rest = ltrim(sdup(list));
+  while (*rest) {
+    char* item = popitemnewl(rest);
+    putln2(f, prefix, item);
+    freebuf(item);
+  }
+  freebuf(rest);
+  closefile(f);
+}
+
+// A name beside path that names nothing yet, for the temporary file of a safe replacement.
+static std::string freename(const char* path) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; n++) {
+    std::string name = std::string(path) + "~" + std::to_string(n);
+    if (!fs::exists(fs::symlink_status(name, ec))) return name;
+  }
+  return "";
+}
+
+// Only a missing path or a regular file is replaced: a folder or a device stays as it is.
+static bool replaceable(const char* path) {
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  return !fs::exists(st) || fs::is_regular_file(st);
+}
+
+int filereplace(const char* path, filewriter write, const void* ctx) {
+  if (!path || !*path || !replaceable(path)) return 0;
+  std::string tmp = freename(path);
+  FILE* f = tmp.empty() ? nullptr : fopen(tmp.c_str(), "wb");
+  if (!f) return 0;
+  int ok = write(f, ctx);
+  ok = (fclose(f) == 0) && ok;
+  std::error_code ec;
+  if (ok) fs::rename(tmp, path, ec);
+  if (!ok || ec) {
+    remove(tmp.c_str());
+    return 0;
+  }
+  return 1;
+}
+
+// 1 when both names reach the same file.
+static bool samefile(const char* a, const char* b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec);
+}
+
+static int copybytes(FILE* to, const void* ctx) {
+  FILE* from = static_cast<FILE*>(const_cast<void*>(ctx));
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, from)) > 0)
+    if (fwrite(buf, 1, n, to) != n) return 0;
+  return !ferror(from);
+}
+
+// A copy goes through a temporary file, so a failed copy keeps the former target; a file is
+// never copied onto itself.
+int copyfile(const char* from, const char* to) {
+  if (!fexists(from) || !to || samefile(from, to)) return 0;
+  FILE* f = openmode(from, "rb");
+  int ok = f && filereplace(to, copybytes, f);
+  closefile(f);
+  return ok;
+}
+
+int filecat(const char* path, FILE* s) {
+  return eachline(path, [&](const char* line) { return putln(s, line), true; });
+}
+
+void fileendcrlf(const char* path) {
+  FILE* f = openmode(path, "rb");
+  if (!f) return;
+  long size = filesize(f);
+  int a = 0, b = 0;
+  if (size >= 2 && fseek(f, size - 2, SEEK_SET) == 0) {
+    a = getc(f);
+    b = getc(f);
+  }
+  closefile(f);
+  if (a != '\r' || b != '\n') fileappend(path, "");
+}
+
+void fileappendfile(const char* from, const char* to, int skipempty) {
+  fileendcrlf(to);
+  FILE* f = openap(to);
+  if (!f) return;
+  eachline(from, [&](const char* line) {
+    if (*line || !skipempty) putln(f, line);
+    return true;
+  });
+  closefile(f);
+}
+
+struct filterjob {
+  FILE* from;
+  int nodup, noprefix;
+};
+
+// Writes the non-empty lines of job->from, dropping repeats and lines that the next one extends.
+static int filterlines(FILE* out, const void* ctx) {
+  const filterjob* job = static_cast<const filterjob*>(ctx);
+  std::string prev, cur;
+  int ok = 1;
+  for (char end = 0; !end;) {
+    if (cur.empty()) {
+      char* line = readln(job->from, &end);
+      cur = line;
+      freebuf(line);
+    } else if (prev.empty()) {
+      prev.swap(cur);
+    } else if (job->nodup && sameci(prev.c_str(), cur.c_str())) {
+      cur.clear();
+    } else {
+      if (!job->noprefix || !startsci(cur.c_str(), prev.c_str())) ok &= putln(out, prev.c_str());
+      prev.clear();
+    }
+  }
+  if (!prev.empty()) ok &= putln(out, prev.c_str());
+  if (!cur.empty()) ok &= putln(out, cur.c_str());
+  return ok && !ferror(job->from);
+}
+
+// A source that cannot be opened leaves the target untouched. The target is replaced whole,
+// so filtering a file into itself is sound.
+void filefilter(const char* from, const char* to, int nodup, int noprefix) {
+  char end = 0;
+  filterjob job{openrd(from, &end), nodup, noprefix};
+  if (job.from) filereplace(to, filterlines, &job);
+  closefile(job.from);
+}
+
+// 1 when both files hold the same bytes.
+static int bytesame(const char* a, const char* b) {
+  FILE* fa = openmode(a, "rb");
+  FILE* fb = openmode(b, "rb");
+  int same = fa && fb;
+  while (same) {
+    int ca = getc(fa), cb = getc(fb);
+    same = ca == cb;
+    if (ca == EOF || cb == EOF) break;
+  }
+  closefile(fa);
+  closefile(fb);
+  return same;
+}
+
+// The source is wiped only after a copy that worked and holds the same bytes, and never when
+// both names are one file (the copy would be the source itself).
+static int moveandwipe(const char* from, const char* to, int (*wipe)(const char*)) {
+  if (samefile(from, to) || !copyfile(from, to) || !bytesame(from, to)) return 0;
+  return wipe(from);
+}
+
+int movewipe(const char* from, const char* to) { return moveandwipe(from, to, wipefile); }
+int movewipe2(const char* from, const char* to) { return moveandwipe(from, to, wipefile2); }
+
+// Never replaces an existing target (as on Windows); the trace carries the error code.
+int renamefile(const char* from, const char* to) {
+  std::error_code ec;
+  int ok = 0;
+  errno = 0;
+  if (!from || !to || !*to)
+    errno = ENOENT;
+  else if (fs::exists(fs::symlink_status(to, ec)))
+    errno = EEXIST;
+  else
+    ok = rename(from, to) == 0;
+  char code[16];
+  snprintf(code, sizeof code, "%d", ok ? 0 : errno);
+  trace3(trpfx, "last-erreur= ", code);
+  return ok;
+}
+
+int fileremove(const char* path) {
+  std::error_code ec;
+  if (!path || !*path || !fs::is_regular_file(fs::symlink_status(path, ec))) return 0;
+  return remove(path) == 0;
+}
+
+// Overwrites every byte of the file with lines "===>" (after making it non-empty).
+static int overwrite(const char* path) {
+  fileappend(path, "z");
+  char end = 0;
+  FILE* f = openup(path, &end);
+  if (!f) return 0;
+  long size = filesize(f);
+  rewind(f);
+  for (long i = 0; i <= size / 6; i++) putln(f, "===>");
+  closefile(f);
+  return 1;
+}
+
+// The path with every byte of its name part but '.' turned into 'z'.
+static std::string zname(const char* path) {
+  std::string name(path);
+  size_t sep = name.find_last_of(":/\\");
+  for (size_t i = sep == std::string::npos ? 0 : sep + 1; i < name.size(); i++)
+    if (name[i] != '.') name[i] = 'z';
+  return name;
+}
+
+int wipefile(const char* path) {
+  if (!overwrite(path)) return 0;
+  std::string z = zname(path);
+  return renamefile(path, z.c_str()) ? fileremove(z.c_str()) : 0;
+}
+
+int wipefile2(const char* path) {
+  if (!overwrite(path)) return 0;
+  int removed = fileremove(path);
+  if (fexists(path)) removed = fileremove(path);
+  return removed;
+}

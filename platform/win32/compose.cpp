@@ -1,0 +1,46 @@
+// A window as it is shown: its surface, its visible children over it (clipped to its client
+// area), and nothing outside its region.
+#include "platform/win32/gdi_internal.h"
+#include "platform/win32/ui_internal.h"
+
+using namespace plat;
+
+namespace {
+
+void maskregion(cairo_surface_t* out, HRGN rgn, SIZE s) {
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, s.cx, s.cy);
+  rgnmask(rgn, mask, 0, 0);
+  cairo_t* cr = cairo_create(out);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+  cairo_set_source_surface(cr, mask, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(mask);
+}
+
+}  // namespace
+
+cairo_surface_t* plat::wincompose(HWND h) {
+  window* w = winget(h);
+  if (!w) return nullptr;
+  SIZE s = winsize(h);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.cx, s.cy);
+  cairo_t* cr = cairo_create(out);
+  cairo_set_source_surface(cr, w->surface, 0, 0);
+  cairo_paint(cr);
+  RECT c = winclient(w);
+  cairo_rectangle(cr, w->client.x, w->client.y, c.right, c.bottom);
+  cairo_clip(cr);
+  for (HWND k : w->children) {
+    window* kw = winget(k);
+    if (!kw || !kw->visible) continue;
+    cairo_surface_t* ks = wincompose(k);
+    cairo_set_source_surface(cr, ks, w->client.x + kw->rect.left, w->client.y + kw->rect.top);
+    cairo_paint(cr);
+    cairo_surface_destroy(ks);
+  }
+  cairo_destroy(cr);
+  if (w->region) maskregion(out, w->region, s);
+  cairo_surface_flush(out);
+  return out;
+}

@@ -1,0 +1,200 @@
+// Device contexts: memory DCs over selected bitmaps, DCs over the surfaces of windows, their
+// state, and the painting of pixels through their clip.
+#include <memory>
+
+#include "platform/win32/gdi.h"
+#include "platform/win32/gdi_internal.h"
+#include "platform/win32/gdiobj.h"
+
+namespace plat {
+namespace {
+
+struct screensize {
+  int w = 1280;
+  int h = 1024;
+};
+
+screensize& thescreen() {
+  static screensize s;
+  return s;
+}
+
+HDC newdc(bool memory, cairo_surface_t* surface, int ox, int oy) {
+  auto dc = std::make_unique<gdidc>();
+  dc->memory = memory;
+  if (surface) dc->surface = cairo_surface_reference(surface);
+  dc->ox = ox;
+  dc->oy = oy;
+  gdidc* raw = dc.get();
+  HDC h = static_cast<HDC>(handleadd(hkind::dc, std::move(dc)));
+  dcdefaults(*raw);
+  return h;
+}
+
+void freedc(HDC h, gdidc& dc) {
+  dcdeselectall(h, dc);
+  handlefree(h, hkind::dc);
+}
+
+}  // namespace
+
+gdidc::~gdidc() {
+  if (!memory && surface) cairo_surface_destroy(surface);
+}
+
+int surfw(cairo_surface_t* s) { return cairo_image_surface_get_width(s); }
+int surfh(cairo_surface_t* s) { return cairo_image_surface_get_height(s); }
+uint32_t* surfrow(cairo_surface_t* s, int y) {
+  unsigned char* data = cairo_image_surface_get_data(s);
+  return reinterpret_cast<uint32_t*>(data + size_t(y) * cairo_image_surface_get_stride(s));
+}
+
+uint32_t pixelof(COLORREF c) {
+  return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) |
+         GetBValue(c);
+}
+
+COLORREF colorofpixel(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
+
+void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
+  if (!dc.surface || s.rows.empty()) return;
+  cairo_surface_flush(dc.surface);
+  uint32_t px = pixelof(c);
+  for (const spanrow& r : s.rows) {
+    int y = r.y + dc.oy;
+    for (const span& p : r.spans)
+      dcrowclip(dc, y, p.x0 + dc.ox, p.x1 + dc.ox, [&](int a, int b) {
+        uint32_t* row = surfrow(dc.surface, y);
+        for (int x = a; x < b; ++x) row[x] = px;
+      });
+  }
+  cairo_surface_mark_dirty(dc.surface);
+}
+
+void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c) {
+  if (!dc.surface) return;
+  cairo_surface_flush(mask);
+  cairo_surface_flush(dc.surface);
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  int stride = cairo_image_surface_get_stride(mask);
+  int cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
+  auto mix = [](int d, int s, int a) { return (d * (255 - a) + s * a + 127) / 255; };
+  for (int j = 0; j < surfh(mask); ++j) {
+    int y = my + j;
+    const unsigned char* m = data + size_t(j) * stride;
+    dcrowclip(dc, y, mx, mx + surfw(mask), [&](int a, int b) {
+      uint32_t* row = surfrow(dc.surface, y);
+      for (int x = a; x < b; ++x) {
+        int al = m[x - mx];
+        if (al == 0) continue;
+        uint32_t d = row[x];
+        row[x] = 0xFF000000u | uint32_t(mix((d >> 16) & 0xFF, cr, al)) << 16 |
+                 uint32_t(mix((d >> 8) & 0xFF, cg, al)) << 8 | uint32_t(mix(d & 0xFF, cb, al));
+      }
+    });
+  }
+  cairo_surface_mark_dirty(dc.surface);
+}
+
+HDC dcforsurface(cairo_surface_t* surface, int ox, int oy, HRGN clip) {
+  if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  cairo_format_t f = cairo_image_surface_get_format(surface);
+  if (f != CAIRO_FORMAT_RGB24 && f != CAIRO_FORMAT_ARGB32) return nullptr;
+  HDC h = newdc(false, surface, ox, oy);
+  dcsetclip(h, clip);
+  return h;
+}
+
+void dcrelease(HDC hdc) {
+  gdidc* dc = dcof(hdc);
+  if (dc && !dc->memory) freedc(hdc, *dc);
+}
+
+bool dcsetclip(HDC hdc, HRGN clip) {
+  gdidc* dc = dcof(hdc);
+  if (!dc) return false;
+  gdiregion* r = regionof(clip);
+  dc->clipped = r != nullptr;
+  dc->clip = r ? r->set : spanset();
+  return true;
+}
+
+cairo_surface_t* dcsurface(HDC hdc) {
+  gdidc* dc = dcof(hdc);
+  return dc ? dc->surface : nullptr;
+}
+
+cairo_surface_t* bitmapsurface(HBITMAP bmp) {
+  gdibitmap* b = bitmapof(bmp);
+  return b ? b->surface : nullptr;
+}
+
+void gdisetscreen(int width, int height) {
+  thescreen().w = width;
+  thescreen().h = height;
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+HDC CreateCompatibleDC(HDC) { return newdc(true, nullptr, 0, 0); }
+
+BOOL DeleteDC(HDC hdc) {
+  gdidc* dc = dcof(hdc);
+  if (!dc || !dc->memory) return FALSE;
+  freedc(hdc, *dc);
+  return TRUE;
+}
+
+int GetDeviceCaps(HDC hdc, int index) {
+  if (!dcof(hdc)) return 0;
+  switch (index) {
+    case LOGPIXELSX:
+    case LOGPIXELSY: return 96;
+    case HORZRES: return thescreen().w;
+    case VERTRES: return thescreen().h;
+    case BITSPIXEL: return 32;
+    default: return 0;
+  }
+}
+
+UINT SetTextAlign(HDC hdc, UINT align) {
+  gdidc* dc = dcof(hdc);
+  if (!dc) return 0xFFFFFFFF;  // GDI_ERROR
+  UINT old = dc->align;
+  dc->align = align;
+  return old;
+}
+
+COLORREF SetTextColor(HDC hdc, COLORREF color) {
+  gdidc* dc = dcof(hdc);
+  if (!dc) return 0xFFFFFFFF;  // CLR_INVALID
+  COLORREF old = dc->textcolor;
+  dc->textcolor = color & 0xFFFFFF;
+  return old;
+}
+
+COLORREF SetBkColor(HDC hdc, COLORREF color) {
+  gdidc* dc = dcof(hdc);
+  if (!dc) return 0xFFFFFFFF;
+  COLORREF old = dc->bkcolor;
+  dc->bkcolor = color & 0xFFFFFF;
+  return old;
+}
+
+int SetBkMode(HDC hdc, int mode) {
+  gdidc* dc = dcof(hdc);
+  if (!dc || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  int old = dc->bkmode;
+  dc->bkmode = mode;
+  return old;
+}
+
+int SetStretchBltMode(HDC hdc, int mode) {
+  gdidc* dc = dcof(hdc);
+  if (!dc || mode < BLACKONWHITE || mode > 4) return 0;
+  int old = dc->stretchmode;
+  dc->stretchmode = mode;
+  return old;
+}

@@ -1,0 +1,184 @@
+// Fonts: faces found through fontconfig (optionally among pinned files only), opened with
+// FreeType and drawn by cairo, sized by the rules of CreateFontA.
+#include <cairo-ft.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <strings.h>
+
+#include "platform/win32/gdi_internal.h"
+#include "platform/win32/gdiobj.h"
+
+namespace plat {
+
+struct fontfile {
+  FT_Face face = nullptr;
+  cairo_font_face_t* cface = nullptr;
+  double upem = 2048;
+  double winascent = 0;
+  double windescent = 0;
+  double avgwidth = 0;
+};
+
+namespace {
+
+// Font state lives as long as the program: fonts are used until the last global object goes.
+struct fontstate {
+  FT_Library lib = nullptr;
+  FcConfig* pinned = nullptr;
+  std::map<std::string, std::unique_ptr<fontfile>> files;
+};
+
+fontstate& fonts() {
+  static fontstate* s = [] {
+    auto* st = new fontstate;
+    FT_Init_FreeType(&st->lib);
+    return st;
+  }();
+  return *s;
+}
+
+const char* mapface(const std::string& face) {
+  const char* f = face.c_str();
+  if (!*f || !strcasecmp(f, "Arial") || !strcasecmp(f, "Helvetica")) return "Liberation Sans";
+  if (!strcasecmp(f, "Times New Roman")) return "Liberation Serif";
+  return f;
+}
+
+fontfile* openfile(const std::string& path, int index) {
+  fontstate& st = fonts();
+  std::string key = path + "#" + std::to_string(index);
+  auto it = st.files.find(key);
+  if (it != st.files.end()) return it->second.get();
+  FT_Face face;
+  if (!st.lib || FT_New_Face(st.lib, path.c_str(), index, &face) != 0) return nullptr;
+  auto ff = std::make_unique<fontfile>();
+  ff->face = face;
+  ff->cface = cairo_ft_font_face_create_for_ft_face(face, 0);
+  ff->upem = face->units_per_EM ? face->units_per_EM : 2048;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  bool winmetrics = os2 && os2->usWinAscent + os2->usWinDescent > 0;
+  ff->winascent = winmetrics ? os2->usWinAscent : face->ascender;
+  ff->windescent = winmetrics ? os2->usWinDescent : -face->descender;
+  ff->avgwidth = (os2 && os2->xAvgCharWidth > 0) ? os2->xAvgCharWidth : ff->upem / 2;
+  fontfile* raw = ff.get();
+  st.files[key] = std::move(ff);
+  return raw;
+}
+
+// The best file for the font: its mapped face, else DejaVu Sans, else whatever matches.
+fontfile* matchfile(const gdifont& f) {
+  fontstate& st = fonts();
+  FcConfig* cfg = st.pinned;
+  FcPattern* p = FcPatternCreate();
+  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(mapface(f.face)));
+  FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+  FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(f.weight));
+  FcPatternAddInteger(p, FC_SLANT, f.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(cfg, p, FcMatchPattern);
+  FcDefaultSubstitute(p);
+  FcResult res;
+  FcPattern* m = FcFontMatch(cfg, p, &res);
+  FcPatternDestroy(p);
+  if (!m) return nullptr;
+  FcChar8* file = nullptr;
+  int index = 0;
+  fontfile* ff = nullptr;
+  if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
+    FcPatternGetInteger(m, FC_INDEX, 0, &index);
+    ff = openfile(reinterpret_cast<const char*>(file), index);
+  }
+  FcPatternDestroy(m);
+  return ff;
+}
+
+}  // namespace
+
+bool fontready(gdifont& f) {
+  if (f.file) return true;
+  const fontfile* ff = matchfile(f);
+  if (!ff) return false;
+  double cellunits = ff->winascent + ff->windescent;
+  // Positive height: the cell (ascent + descent); negative: the em; zero: a 16-pixel cell.
+  int h = f.height == 0 ? 16 : f.height;
+  f.em = h > 0 ? h * ff->upem / cellunits : -h;
+  f.ascent = int(std::lround(ff->winascent * f.em / ff->upem));
+  f.descent = h > 0 ? h - f.ascent : int(std::lround(ff->windescent * f.em / ff->upem));
+  double natural = ff->avgwidth * f.em / ff->upem;
+  f.xscale = (f.width > 0 && natural > 0) ? f.width / natural : 1;
+  f.file = ff;
+  return true;
+}
+
+void fontapply(const gdifont& f, cairo_t* cr) {
+  cairo_set_font_face(cr, f.file->cface);
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, f.em * f.xscale, 0, 0, f.em, 0, 0);
+  cairo_set_font_matrix(cr, &m);
+  cairo_font_options_t* o = cairo_font_options_create();
+  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cr, o);
+  cairo_font_options_destroy(o);
+}
+
+std::string cp1252toutf8(const char* s, int len) {
+  // 0x80..0x9F; the five bytes Windows-1252 leaves undefined keep their own code points.
+  static const uint16_t high[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  std::string out;
+  for (int i = 0; i < len; ++i) {
+    unsigned c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80 && c < 0xA0) c = high[c - 0x80];
+    if (c < 0x80) {
+      out += char(c);
+    } else if (c < 0x800) {
+      out += char(0xC0 | (c >> 6));
+      out += char(0x80 | (c & 0x3F));
+    } else {
+      out += char(0xE0 | (c >> 12));
+      out += char(0x80 | ((c >> 6) & 0x3F));
+      out += char(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool fontpinfiles(const char* const* files, int count) {
+  fontstate& st = fonts();
+  if (st.pinned) FcConfigDestroy(st.pinned);
+  st.pinned = nullptr;
+  if (count <= 0) return true;
+  FcConfig* cfg = FcConfigCreate();
+  bool ok = true;
+  for (int i = 0; i < count; ++i)
+    ok = FcConfigAppFontAddFile(cfg, reinterpret_cast<const FcChar8*>(files[i])) && ok;
+  st.pinned = cfg;
+  return ok;
+}
+
+bool fontpindefault() {
+  static const char* const files[] = {
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+  };
+  return fontpinfiles(files, int(sizeof files / sizeof files[0]));
+}
+
+}  // namespace plat

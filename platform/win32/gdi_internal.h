@@ -1,0 +1,71 @@
+// What the rest of the layer (windows, painting, backends, tests) asks of the drawing code:
+// device contexts over surfaces it owns, region queries and ownership, font pinning, the screen
+// size for GetDeviceCaps, and the registry of embedded resources.
+#pragma once
+
+#include <cairo.h>
+#include <cstddef>
+
+#include "platform/win32/types.h"
+
+namespace plat {
+
+// Device contexts --------------------------------------------------------------------------------
+
+// A DC drawing onto a cairo image surface that the caller owns (CAIRO_FORMAT_RGB24 or ARGB32; the
+// layer writes opaque pixels). The DC's point (0, 0) lies at surface pixel (ox, oy); clip, when not
+// null, limits drawing to that region given in surface pixels (it is copied: the caller keeps its
+// region). The DC takes a reference on the surface. It starts with the default objects and state.
+HDC dcforsurface(cairo_surface_t* surface, int ox, int oy, HRGN clip);
+
+// Gives back a DC made by dcforsurface: deselects its objects (deleting those whose DeleteObject
+// was deferred) and frees it. A null or stale handle is ignored.
+void dcrelease(HDC hdc);
+
+// Replaces the clip of a DC (surface pixels; null: the whole surface). False for a bad handle.
+bool dcsetclip(HDC hdc, HRGN clip);
+
+// The surface a DC draws on (its selected bitmap's for a memory DC), not referenced; null when bad.
+cairo_surface_t* dcsurface(HDC hdc);
+
+// The cairo image surface of a bitmap, not referenced; null when the handle is not a bitmap.
+cairo_surface_t* bitmapsurface(HBITMAP bmp);
+
+// The screen size GetDeviceCaps reports for HORZRES and VERTRES (the backend sets it at start).
+void gdisetscreen(int width, int height);
+
+// Regions ----------------------------------------------------------------------------------------
+
+bool rgncontains(HRGN rgn, int x, int y);
+// Bounding box (right and bottom exclusive); false, with an empty box, when empty or not a region.
+bool rgnbox(HRGN rgn, RECT* box);
+bool rgnisempty(HRGN rgn);
+// Sets to 255 the pixels of a CAIRO_FORMAT_A8 surface that lie in the region moved by (dx, dy),
+// and to 0 the others. False when the handle or surface is unusable.
+bool rgnmask(HRGN rgn, cairo_surface_t* mask, int dx, int dy);
+// A new region equal to rgn (null when rgn is not a region).
+HRGN rgnclone(HRGN rgn);
+// A window takes a region over: from then on DeleteObject of it fails harmlessly (returns FALSE)
+// and only rgndrop frees it. False when the handle is not a live region.
+bool rgnadopt(HRGN rgn);
+// Frees a region taken over by rgnadopt (or any region). A null or stale handle is ignored.
+void rgndrop(HRGN rgn);
+
+// Fonts ------------------------------------------------------------------------------------------
+
+// Restricts font matching to these font files (fontconfig sees no other font), so that text pixels
+// do not depend on the machine. count 0 goes back to the system's fonts. False when a file cannot
+// be added.
+bool fontpinfiles(const char* const* files, int count);
+// Pins the Liberation Sans and Serif files (regular, bold, italic, bold italic) of the Debian
+// package fonts-liberation2 and DejaVu Sans of fonts-dejavu-core. False when one is missing.
+bool fontpindefault();
+
+// Resources --------------------------------------------------------------------------------------
+
+// Registers embedded bytes as resource id (a BMP file, or a DIB without its file header) for
+// LoadImageA. The bytes are not copied and must outlive the program (static data). Safe to call
+// from static initialisation. A second registration of an id replaces the first.
+void resadd(int id, const unsigned char* bytes, size_t size);
+
+}  // namespace plat

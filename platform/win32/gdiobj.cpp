@@ -1,0 +1,256 @@
+// GDI objects: creation, stock objects, selection into DCs and deletion.
+#include "platform/win32/gdiobj.h"
+
+#include <cstring>
+#include <memory>
+
+#include "platform/win32/gdi.h"
+
+namespace plat {
+namespace {
+
+template <class T> HGDIOBJ addobj(hkind kind, std::unique_ptr<T> obj) {
+  return handleadd(kind, std::move(obj));
+}
+
+HGDIOBJ newpen(bool null, bool geometric, int width, COLORREF color, bool stock) {
+  auto p = std::make_unique<gdipen>();
+  p->null = null;
+  p->geometric = geometric;
+  p->width = width < 1 ? 1 : width;
+  p->color = color & 0xFFFFFF;
+  p->stock = stock;
+  return addobj(hkind::pen, std::move(p));
+}
+
+HGDIOBJ newbrush(bool null, COLORREF color, bool stock) {
+  auto b = std::make_unique<gdibrush>();
+  b->null = null;
+  b->color = color & 0xFFFFFF;
+  b->stock = stock;
+  return addobj(hkind::brush, std::move(b));
+}
+
+HGDIOBJ newfont(int height, int width, int escapement, int weight, bool italic, const char* face,
+                bool stock) {
+  auto f = std::make_unique<gdifont>();
+  f->height = height;
+  f->width = width < 0 ? -width : width;
+  f->escapement = escapement;
+  f->weight = weight <= 0 ? 400 : weight;
+  f->italic = italic;
+  f->face = face ? face : "";
+  f->stock = stock;
+  return addobj(hkind::font, std::move(f));
+}
+
+// Stock objects are made on first use and live as long as the handle table.
+HGDIOBJ makestock(int index) {
+  switch (index) {
+    case WHITE_BRUSH: return newbrush(false, 0xFFFFFF, true);
+    case LTGRAY_BRUSH: return newbrush(false, 0xC0C0C0, true);
+    case GRAY_BRUSH: return newbrush(false, 0x808080, true);
+    case DKGRAY_BRUSH: return newbrush(false, 0x404040, true);
+    case BLACK_BRUSH: return newbrush(false, 0x000000, true);
+    case NULL_BRUSH: return newbrush(true, 0, true);
+    case WHITE_PEN: return newpen(false, false, 1, 0xFFFFFF, true);
+    case BLACK_PEN: return newpen(false, false, 1, 0x000000, true);
+    case NULL_PEN: return newpen(true, false, 1, 0, true);
+    // The system font: a bold sans serif of a 16-pixel cell; the GUI font: 8 points at 96 dpi.
+    case SYSTEM_FONT: return newfont(16, 0, 0, 700, false, "", true);
+    case DEFAULT_GUI_FONT: return newfont(-11, 0, 0, 400, false, "", true);
+    default: return nullptr;
+  }
+}
+
+bool freeobj(HGDIOBJ h) {
+  switch (handlekind(h)) {
+    case hkind::pen: return handlefree(h, hkind::pen);
+    case hkind::brush: return handlefree(h, hkind::brush);
+    case hkind::font: return handlefree(h, hkind::font);
+    case hkind::bitmap: return handlefree(h, hkind::bitmap);
+    default: return false;
+  }
+}
+
+gdiobj* gdiobjof(HGDIOBJ h) {
+  switch (handlekind(h)) {
+    case hkind::pen: return penof(h);
+    case hkind::brush: return brushof(h);
+    case hkind::font: return fontof(h);
+    case hkind::bitmap: return bitmapof(h);
+    default: return nullptr;
+  }
+}
+
+// Puts obj into the DC slot, returning what it displaced; null when obj is doomed.
+template <class H> HGDIOBJ swapin(H& slot, HGDIOBJ obj) {
+  if (gdiobjof(obj)->doomed) return nullptr;
+  HGDIOBJ old = slot;
+  slot = static_cast<H>(obj);
+  objselect(obj);
+  objdeselect(old);
+  return old;
+}
+
+HGDIOBJ selectbitmap(HDC h, gdidc& dc, HGDIOBJ obj) {
+  gdibitmap* b = bitmapof(obj);
+  if (!dc.memory || b->doomed) return nullptr;
+  if (!b->stock && b->dc && b->dc != h) return nullptr;
+  HGDIOBJ old = dc.bitmap;
+  if (gdibitmap* ob = bitmapof(old)) ob->dc = nullptr;
+  if (!b->stock) b->dc = h;
+  dc.bitmap = static_cast<HBITMAP>(obj);
+  dc.surface = b->surface;
+  return old;
+}
+
+}  // namespace
+
+gdidc* dcof(HDC h) { return handleas<gdidc>(h, hkind::dc); }
+gdipen* penof(HGDIOBJ h) { return handleas<gdipen>(h, hkind::pen); }
+gdibrush* brushof(HGDIOBJ h) { return handleas<gdibrush>(h, hkind::brush); }
+gdifont* fontof(HGDIOBJ h) { return handleas<gdifont>(h, hkind::font); }
+gdibitmap* bitmapof(HGDIOBJ h) { return handleas<gdibitmap>(h, hkind::bitmap); }
+gdiregion* regionof(HGDIOBJ h) { return handleas<gdiregion>(h, hkind::region); }
+
+gdibitmap::~gdibitmap() {
+  if (surface) cairo_surface_destroy(surface);
+}
+
+HBITMAP bitmapnew(int width, int height) {
+  // Refuse sizes no window of the game comes near, rather than let cairo fail later.
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return nullptr;
+  }
+  uint32_t white = pixelof(0xFFFFFF);
+  for (int y = 0; y < height; ++y) {
+    uint32_t* row = surfrow(s, y);
+    for (int x = 0; x < width; ++x) row[x] = white;
+  }
+  cairo_surface_mark_dirty(s);
+  auto b = std::make_unique<gdibitmap>();
+  b->surface = s;
+  return static_cast<HBITMAP>(handleadd(hkind::bitmap, std::move(b)));
+}
+
+HBITMAP stockbitmap() {
+  static HBITMAP h = [] {
+    HBITMAP b = bitmapnew(1, 1);
+    bitmapof(b)->stock = true;
+    return b;
+  }();
+  return h;
+}
+
+void objselect(HGDIOBJ obj) {
+  if (gdiobj* o = gdiobjof(obj)) ++o->selcount;
+}
+
+void objdeselect(HGDIOBJ obj) {
+  gdiobj* o = gdiobjof(obj);
+  if (!o) return;
+  if (o->selcount > 0) --o->selcount;
+  if (o->selcount == 0 && o->doomed && !o->stock) freeobj(obj);
+}
+
+void dcdefaults(gdidc& dc) {
+  dc.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+  dc.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  dc.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  objselect(dc.pen);
+  objselect(dc.brush);
+  objselect(dc.font);
+  if (dc.memory) {
+    dc.bitmap = stockbitmap();
+    dc.surface = bitmapof(dc.bitmap)->surface;
+  }
+}
+
+void dcdeselectall(HDC h, gdidc& dc) {
+  HGDIOBJ objs[3] = {dc.pen, dc.brush, dc.font};
+  dc.pen = nullptr;
+  dc.brush = nullptr;
+  dc.font = nullptr;
+  for (HGDIOBJ o : objs) objdeselect(o);
+  if (gdibitmap* b = bitmapof(dc.bitmap))
+    if (b->dc == h) b->dc = nullptr;
+  dc.bitmap = nullptr;
+  if (dc.memory) dc.surface = nullptr;
+}
+
+}  // namespace plat
+
+using namespace plat;
+
+HGDIOBJ GetStockObject(int index) {
+  static HGDIOBJ table[DEFAULT_GUI_FONT + 1] = {};
+  if (index < 0 || index > DEFAULT_GUI_FONT) return nullptr;
+  if (!table[index]) table[index] = makestock(index);
+  return table[index];
+}
+
+DWORD GetSysColor(int index) {
+  // The classic light face of buttons; the game only asks for that one.
+  return index == COLOR_BTNFACE ? 0xF0F0F0 : 0;
+}
+
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const DWORD*) {
+  if (!brush) return nullptr;
+  bool null = (style & 0x0F) == PS_NULL || brush->lbStyle == BS_NULL;
+  bool geometric = (style & PS_GEOMETRIC) != 0;
+  int w = geometric ? int(width > 4096 ? 4096 : width) : 1;
+  return static_cast<HPEN>(newpen(null, geometric, w, brush->lbColor, false));
+}
+
+HBRUSH CreateSolidBrush(COLORREF color) { return static_cast<HBRUSH>(newbrush(false, color, false)); }
+
+HFONT CreateFontA(int height, int width, int escapement, int, int weight, DWORD italic, DWORD,
+                  DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, LPCSTR face) {
+  return static_cast<HFONT>(newfont(height, width, escapement, weight, italic != 0, face, false));
+}
+
+HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
+  gdidc* dc = dcof(hdc);
+  if (!dc) return nullptr;
+  switch (handlekind(obj)) {
+    case hkind::pen: return swapin(dc->pen, obj);
+    case hkind::brush: return swapin(dc->brush, obj);
+    case hkind::font: return swapin(dc->font, obj);
+    case hkind::bitmap: return selectbitmap(hdc, *dc, obj);
+    default: return nullptr;
+  }
+}
+
+BOOL DeleteObject(HGDIOBJ obj) {
+  if (gdiregion* r = regionof(obj)) return r->adopted ? FALSE : handlefree(obj, hkind::region);
+  gdiobj* o = gdiobjof(obj);
+  if (!o) return FALSE;
+  if (o->stock) return TRUE;
+  if (gdibitmap* b = bitmapof(obj))
+    if (b->dc) return FALSE;  // a bitmap selected into a DC cannot be deleted
+  if (o->selcount > 0) {
+    o->doomed = true;
+    return TRUE;
+  }
+  return freeobj(obj) ? TRUE : FALSE;
+}
+
+int GetObjectA(HANDLE obj, int size, LPVOID out) {
+  gdibitmap* b = bitmapof(obj);
+  if (!b) return 0;
+  if (!out) return int(sizeof(BITMAP));
+  if (size < int(sizeof(BITMAP))) return 0;
+  BITMAP bm;
+  std::memset(&bm, 0, sizeof bm);
+  bm.bmWidth = surfw(b->surface);
+  bm.bmHeight = surfh(b->surface);
+  bm.bmWidthBytes = cairo_image_surface_get_stride(b->surface);
+  bm.bmPlanes = 1;
+  bm.bmBitsPixel = 32;
+  std::memcpy(out, &bm, sizeof bm);
+  return int(sizeof(BITMAP));
+}

@@ -1,0 +1,137 @@
+// The objects behind GDI handles (pens, brushes, fonts, bitmaps, regions, DCs) and the helpers
+// the drawing code shares. Internal to the drawing code of the layer.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "platform/win32/handles.h"
+#include "platform/win32/spans.h"
+#include "platform/win32/types.h"
+
+namespace plat {
+
+// Pens, brushes, fonts and bitmaps: a stock object is never deleted; an object still selected
+// into a DC when DeleteObject comes is doomed and goes when the last DC lets it go.
+struct gdiobj : hobject {
+  bool stock = false;
+  int selcount = 0;
+  bool doomed = false;
+};
+
+struct gdipen : gdiobj {
+  bool null = false;
+  bool geometric = false;
+  int width = 1;
+  COLORREF color = 0;
+};
+
+struct gdibrush : gdiobj {
+  bool null = false;
+  COLORREF color = 0;
+};
+
+struct fontfile;  // one font file opened through FreeType, shared by every font using it
+
+struct gdifont : gdiobj {
+  int height = 0;
+  int width = 0;
+  int escapement = 0;
+  int weight = 400;
+  bool italic = false;
+  std::string face;
+  // Filled on first use by fontready.
+  const fontfile* file = nullptr;
+  double em = 0;      // em size in pixels
+  double xscale = 1;  // horizontal scale giving the asked average width
+  int ascent = 0;     // cell ascent and descent in pixels
+  int descent = 0;
+};
+
+struct gdibitmap : gdiobj {
+  cairo_surface_t* surface = nullptr;
+  HDC dc = nullptr;  // the DC it is selected into (stock bitmap: none recorded)
+  ~gdibitmap() override;
+};
+
+struct gdiregion : hobject {
+  spanset set;
+  bool adopted = false;
+};
+
+struct gdidc : hobject {
+  bool memory = false;
+  cairo_surface_t* surface = nullptr;  // referenced by a window DC; the bitmap's for a memory DC
+  int ox = 0, oy = 0;                  // surface pixel of the DC's point (0, 0)
+  bool clipped = false;
+  spanset clip;  // surface pixels, when clipped
+  HPEN pen = nullptr;
+  HBRUSH brush = nullptr;
+  HFONT font = nullptr;
+  HBITMAP bitmap = nullptr;
+  UINT align = 0;
+  COLORREF textcolor = 0;
+  COLORREF bkcolor = 0xFFFFFF;
+  int bkmode = OPAQUE;
+  int fillmode = ALTERNATE;
+  int stretchmode = BLACKONWHITE;
+  POINT cur = {0, 0};
+  ~gdidc() override;
+};
+
+gdidc* dcof(HDC h);
+gdipen* penof(HGDIOBJ h);
+gdibrush* brushof(HGDIOBJ h);
+gdifont* fontof(HGDIOBJ h);
+gdibitmap* bitmapof(HGDIOBJ h);
+gdiregion* regionof(HGDIOBJ h);
+
+// The 1 x 1 bitmap a new memory DC starts with.
+HBITMAP stockbitmap();
+// A new bitmap of that size (white), or null when the size is unusable.
+HBITMAP bitmapnew(int width, int height);
+
+// Counts a selection of obj into a DC, or its deselection (freeing a doomed object at the last).
+void objselect(HGDIOBJ obj);
+void objdeselect(HGDIOBJ obj);
+
+// Gives the DC its default objects and state.
+void dcdefaults(gdidc& dc);
+// Lets go of everything selected into the DC.
+void dcdeselectall(HDC h, gdidc& dc);
+
+// Pixels: a packed cairo pixel of a colour, and painting a set of DC pixels in one colour through
+// the DC's clip and surface bounds.
+uint32_t pixelof(COLORREF c);
+COLORREF colorofpixel(uint32_t p);
+void dcpaint(gdidc& dc, const spanset& s, COLORREF c);
+// Blends colour c through an A8 mask whose pixel (0, 0) lies at surface pixel (mx, my).
+void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c);
+// The clip row for surface row y, clipped to the surface width, as f(x0, x1) pieces.
+template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
+
+int surfw(cairo_surface_t* s);
+int surfh(cairo_surface_t* s);
+uint32_t* surfrow(cairo_surface_t* s, int y);
+
+template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {
+  if (!dc.surface || y < 0 || y >= surfh(dc.surface)) return;
+  if (x0 < 0) x0 = 0;
+  if (x1 > surfw(dc.surface)) x1 = surfw(dc.surface);
+  if (x0 >= x1) return;
+  if (!dc.clipped) {
+    f(x0, x1);
+    return;
+  }
+  spanclip(spanfindrow(dc.clip, y), x0, x1, f);
+}
+
+// Fonts: opens the font's file and sizes it on first use; false when no font file can be found.
+bool fontready(gdifont& f);
+// Sets up cairo to draw with the font at the given rotation (radians, counter-clockwise).
+void fontapply(const gdifont& f, cairo_t* cr);
+// Converts Windows-1252 bytes to UTF-8.
+std::string cp1252toutf8(const char* s, int len);
+
+}  // namespace plat

@@ -1,0 +1,293 @@
+#include "platform/win32/spans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace plat {
+namespace {
+
+// Sorts and merges the spans of one row, dropping empty ones.
+std::vector<span> normalise(std::vector<span> v) {
+  std::sort(v.begin(), v.end(), [](const span& a, const span& b) { return a.x0 < b.x0; });
+  std::vector<span> out;
+  for (const span& s : v) {
+    if (s.x0 >= s.x1) continue;
+    if (!out.empty() && s.x0 <= out.back().x1)
+      out.back().x1 = std::max(out.back().x1, s.x1);
+    else
+      out.push_back(s);
+  }
+  return out;
+}
+
+// Ceiling of num / den for den > 0.
+int64_t ceildiv(int64_t num, int64_t den) {
+  int64_t q = num / den;
+  return (num % den != 0 && num > 0) ? q + 1 : q;
+}
+
+struct crossing {
+  int x;    // first pixel column at or right of the edge
+  int dir;  // +1 downward edge, -1 upward edge
+};
+
+std::vector<crossing> rowcrossings(const POINT* pts, int n, int y) {
+  std::vector<crossing> xs;
+  for (int i = 0; i < n; ++i) {
+    const POINT& a = pts[i];
+    const POINT& b = pts[(i + 1) % n];
+    if (a.y == b.y) continue;
+    bool down = a.y < b.y;
+    const POINT& top = down ? a : b;
+    const POINT& bot = down ? b : a;
+    if (y < top.y || y >= bot.y) continue;
+    int64_t den = int64_t(bot.y) - top.y;
+    int64_t num = int64_t(top.x) * den + (int64_t(y) - top.y) * (int64_t(bot.x) - top.x);
+    xs.push_back({int(ceildiv(num, den)), down ? 1 : -1});
+  }
+  std::sort(xs.begin(), xs.end(), [](const crossing& p, const crossing& q) { return p.x < q.x; });
+  return xs;
+}
+
+// Interval (lo, hi) of x where the horizontal line at y comes nearer than r to segment a-b.
+bool capsulerow(double ax, double ay, double bx, double by, double r, double y, double& lo,
+                double& hi) {
+  bool any = false;
+  auto take = [&](double l, double h) {
+    if (l >= h) return;
+    lo = any ? std::min(lo, l) : l;
+    hi = any ? std::max(hi, h) : h;
+    any = true;
+  };
+  for (int end = 0; end < 2; ++end) {
+    double cx = end ? bx : ax, cy = end ? by : ay;
+    double d = r * r - (y - cy) * (y - cy);
+    if (d > 0) take(cx - std::sqrt(d), cx + std::sqrt(d));
+  }
+  double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+  if (len == 0) return any;
+  double ux = dx / len, uy = dy / len, yy = y - ay;
+  // Along the segment: 0 <= X*ux + yy*uy <= len; across it: |yy*ux - X*uy| < r (X = x - ax).
+  double l = -1e300, h = 1e300;
+  auto limit = [&](double coef, double c, double from, double to) {
+    if (coef == 0) {
+      if (c < from || c > to) h = l - 1;
+      return;
+    }
+    double p = (from - c) / coef, q = (to - c) / coef;
+    l = std::max(l, std::min(p, q));
+    h = std::min(h, std::max(p, q));
+  };
+  limit(ux, yy * uy, 0, len);
+  limit(-uy, yy * ux, -r, r);
+  if (l < h) take(ax + l, ax + h);
+  return any;
+}
+
+void thinsegment(spanbuilder& b, int x0, int y0, int x1, int y1) {
+  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  while (x0 != x1 || y0 != y1) {
+    spanbuildadd(b, y0, x0, x0 + 1);
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+std::vector<span> combinerow(const std::vector<span>& a, const std::vector<span>& b, spanop op) {
+  std::vector<int> cuts;
+  for (const span& s : a) cuts.insert(cuts.end(), {s.x0, s.x1});
+  for (const span& s : b) cuts.insert(cuts.end(), {s.x0, s.x1});
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  std::vector<span> out;
+  size_t ia = 0, ib = 0;
+  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+    int x = cuts[i];
+    while (ia < a.size() && a[ia].x1 <= x) ++ia;
+    while (ib < b.size() && b[ib].x1 <= x) ++ib;
+    bool ina = ia < a.size() && a[ia].x0 <= x;
+    bool inb = ib < b.size() && b[ib].x0 <= x;
+    bool in = op == spanop::andop   ? (ina && inb)
+              : op == spanop::orop  ? (ina || inb)
+              : op == spanop::xorop ? (ina != inb)
+                                    : (ina && !inb);
+    if (!in) continue;
+    if (!out.empty() && out.back().x1 == x)
+      out.back().x1 = cuts[i + 1];
+    else
+      out.push_back({x, cuts[i + 1]});
+  }
+  return out;
+}
+
+}  // namespace
+
+void spanbuildadd(spanbuilder& b, int y, int x0, int x1) {
+  if (x0 < x1) b.rows[y].push_back({x0, x1});
+}
+
+spanset spanbuilddone(spanbuilder& b) {
+  spanset s;
+  for (auto& [y, v] : b.rows) {
+    std::vector<span> row = normalise(std::move(v));
+    if (!row.empty()) s.rows.push_back({y, std::move(row)});
+  }
+  b.rows.clear();
+  return s;
+}
+
+spanset spanrect(int left, int top, int right, int bottom) {
+  spanset s;
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (left == right) return s;
+  for (int y = top; y < bottom; ++y) s.rows.push_back({y, {{left, right}}});
+  return s;
+}
+
+spanset spanroundbox(double left, double top, double right, double bottom, double rx, double ry) {
+  spanset s;
+  if (right <= left || bottom <= top) return s;
+  rx = std::clamp(rx, 0.0, (right - left) / 2);
+  ry = std::clamp(ry, 0.0, (bottom - top) / 2);
+  for (int y = int(std::ceil(top - 0.5)); y + 0.5 < bottom; ++y) {
+    double sy = y + 0.5, inset = 0;
+    double d = sy < top + ry ? top + ry - sy : sy > bottom - ry ? sy - (bottom - ry) : 0;
+    if (d > 0) {
+      double f = d / ry;
+      if (f > 1) continue;
+      inset = rx - rx * std::sqrt(1 - f * f);
+    }
+    int x0 = int(std::ceil(left + inset - 0.5));
+    int x1 = int(std::ceil(right - inset - 0.5));
+    if (x0 < x1) s.rows.push_back({y, {{x0, x1}}});
+  }
+  return s;
+}
+
+spanset spanpolygon(const POINT* pts, int n, bool winding) {
+  spanset s;
+  if (!pts || n < 3) return s;
+  int ymin = pts[0].y, ymax = pts[0].y;
+  for (int i = 1; i < n; ++i) {
+    ymin = std::min<int>(ymin, pts[i].y);
+    ymax = std::max<int>(ymax, pts[i].y);
+  }
+  for (int y = ymin; y < ymax; ++y) {
+    std::vector<crossing> xs = rowcrossings(pts, n, y);
+    std::vector<span> row;
+    int count = 0;
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+      count += winding ? xs[i].dir : 1;
+      bool in = winding ? count != 0 : (count % 2) == 1;
+      if (in) row.push_back({xs[i].x, xs[i + 1].x});
+    }
+    row = normalise(std::move(row));
+    if (!row.empty()) s.rows.push_back({y, std::move(row)});
+  }
+  return s;
+}
+
+spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
+  if (!pts || n <= 0) return spanset();
+  if (n == 1) {
+    POINT two[2] = {pts[0], pts[0]};
+    return spanstroke(two, 2, width, false);
+  }
+  spanbuilder b;
+  double r = width / 2;
+  // Pixels are sampled a hair right of and below their point, so that a band whose edge falls
+  // exactly on pixels takes the upper/left ones: a stroke w wide covers w pixels across.
+  const double eps = 1e-4;
+  int segs = closed && n > 2 ? n : n - 1;
+  for (int i = 0; i < segs; ++i) {
+    double ax = pts[i].x, ay = pts[i].y;
+    double bx = pts[(i + 1) % n].x, by = pts[(i + 1) % n].y;
+    int y0 = int(std::floor(std::min(ay, by) - r)), y1 = int(std::ceil(std::max(ay, by) + r));
+    for (int y = y0; y <= y1; ++y) {
+      double lo, hi;
+      if (!capsulerow(ax, ay, bx, by, r, y + eps, lo, hi)) continue;
+      int x0 = int(std::floor(lo - eps)) + 1, x1 = int(std::ceil(hi - eps));
+      spanbuildadd(b, y, x0, x1);
+    }
+  }
+  return spanbuilddone(b);
+}
+
+spanset spanthin(const POINT* pts, int n, bool closed) {
+  spanbuilder b;
+  if (!pts) return spanset();
+  int segs = closed && n > 2 ? n : n - 1;
+  for (int i = 0; i < segs; ++i) {
+    const POINT& a = pts[i];
+    const POINT& c = pts[(i + 1) % n];
+    thinsegment(b, a.x, a.y, c.x, c.y);
+  }
+  return spanbuilddone(b);
+}
+
+spanset spancombine(const spanset& a, const spanset& b, spanop op) {
+  spanset out;
+  size_t ia = 0, ib = 0;
+  static const std::vector<span> none;
+  while (ia < a.rows.size() || ib < b.rows.size()) {
+    int ya = ia < a.rows.size() ? a.rows[ia].y : INT32_MAX;
+    int yb = ib < b.rows.size() ? b.rows[ib].y : INT32_MAX;
+    int y = std::min(ya, yb);
+    const std::vector<span>& ra = ya == y ? a.rows[ia++].spans : none;
+    const std::vector<span>& rb = yb == y ? b.rows[ib++].spans : none;
+    std::vector<span> row = combinerow(ra, rb, op);
+    if (!row.empty()) out.rows.push_back({y, std::move(row)});
+  }
+  return out;
+}
+
+void spanoffset(spanset& s, int dx, int dy) {
+  for (spanrow& r : s.rows) {
+    r.y += dy;
+    for (span& p : r.spans) {
+      p.x0 += dx;
+      p.x1 += dx;
+    }
+  }
+}
+
+const spanrow* spanfindrow(const spanset& s, int y) {
+  auto it = std::lower_bound(s.rows.begin(), s.rows.end(), y,
+                             [](const spanrow& r, int v) { return r.y < v; });
+  return (it != s.rows.end() && it->y == y) ? &*it : nullptr;
+}
+
+bool spancontains(const spanset& s, int x, int y) {
+  const spanrow* r = spanfindrow(s, y);
+  if (!r) return false;
+  for (const span& p : r->spans)
+    if (x >= p.x0 && x < p.x1) return true;
+  return false;
+}
+
+bool spanbox(const spanset& s, RECT& box) {
+  box = RECT{0, 0, 0, 0};
+  if (s.rows.empty()) return false;
+  box.top = s.rows.front().y;
+  box.bottom = s.rows.back().y + 1;
+  box.left = s.rows.front().spans.front().x0;
+  box.right = s.rows.front().spans.back().x1;
+  for (const spanrow& r : s.rows) {
+    box.left = std::min<LONG>(box.left, r.spans.front().x0);
+    box.right = std::max<LONG>(box.right, r.spans.back().x1);
+  }
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,66 @@
+// Sets of pixels as sorted rows of half-open spans: the one representation behind regions, clips
+// and every filled or stroked shape, so that all of them follow the same pixel rules.
+// Pixel (x, y) is the integer point (x, y); a span [x0, x1) covers columns x0..x1-1.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/win32/types.h"
+
+namespace plat {
+
+struct span {
+  int x0;
+  int x1;
+};
+
+struct spanrow {
+  int y;
+  std::vector<span> spans;  // sorted, disjoint, not touching, never empty
+};
+
+struct spanset {
+  std::vector<spanrow> rows;  // sorted by y, no empty row
+};
+
+enum class spanop { andop, orop, xorop, diffop };
+
+// Collects spans in any order and builds the normalised set.
+struct spanbuilder {
+  std::map<int, std::vector<span>> rows;
+};
+void spanbuildadd(spanbuilder& b, int y, int x0, int x1);
+spanset spanbuilddone(spanbuilder& b);
+
+spanset spanrect(int left, int top, int right, int bottom);
+// The box [left, right) x [top, bottom) in continuous coordinates whose pixel (x, y) is sampled at
+// (x + 0.5, y + 0.5), with elliptic corners of radii rx, ry (clamped to half the box).
+spanset spanroundbox(double left, double top, double right, double bottom, double rx, double ry);
+// Polygon interior: a pixel is in when its point is inside; left and top edges are in, right and
+// bottom edges out. winding: non-zero rule, else alternate (even-odd).
+spanset spanpolygon(const POINT* pts, int n, bool winding);
+// Thick stroke of a polyline: every pixel nearer than width / 2 to one of its segments (round caps
+// and joins). closed adds the segment from the last point back to the first.
+spanset spanstroke(const POINT* pts, int n, double width, bool closed);
+// One-pixel stroke: each segment from its start point up to, not including, its end point.
+spanset spanthin(const POINT* pts, int n, bool closed);
+
+spanset spancombine(const spanset& a, const spanset& b, spanop op);
+void spanoffset(spanset& s, int dx, int dy);
+bool spancontains(const spanset& s, int x, int y);
+// Bounding box, right and bottom exclusive; false (box all zero) when empty.
+bool spanbox(const spanset& s, RECT& box);
+// The row of y, or null.
+const spanrow* spanfindrow(const spanset& s, int y);
+// Intersects one span with a row's spans, calling f(x0, x1) for each piece.
+template <class F> void spanclip(const spanrow* row, int x0, int x1, F f) {
+  if (!row) return;
+  for (const span& c : row->spans) {
+    int a = x0 > c.x0 ? x0 : c.x0;
+    int b = x1 < c.x1 ? x1 : c.x1;
+    if (a < b) f(a, b);
+  }
+}
+
+}  // namespace plat
