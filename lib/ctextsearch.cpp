@@ -436,8 +436,9 @@ int midint(const char* t, int start, int n) {
   int len = slen(t);
   if (start < 1) start = 1;  // positions start at 1; nothing lies before the text
   if (len < start) return 0;
-  char* piece = new char[imax(0, imin(n, len - start + 1)) + 1];
-  ncopy2(piece, imin(n, len - start + 1), t + start - 1);
+  int m = limit(n, 0, len - start + 1);
+  char* piece = new char[m + 1];
+  bcopyn(piece, t + start - 1, m);
   int r = parseint(piece);
   freebuf(piece);
   return r;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -200,6 +201,27 @@ TEST(CTextEdit, SortchComparesSignedBytes) {
   EXPECT_STREQ(sortch(b.b), "\x80\xE9Za");
   Buf c("x");
   EXPECT_STREQ(sortch(c.b), "x");
+}
+
+TEST(CTextEdit, SeedrandSeedsOnlyOnce) {
+  seedrand();
+  std::srand(5);
+  int first = std::rand();
+  std::srand(5);
+  seedrand();  // a later call leaves the generator alone
+  EXPECT_EQ(std::rand(), first);
+}
+
+TEST(CTextEdit, LongTextsAreEditedWhole) {
+  std::string s(40000, ' ');
+  s += "ab";
+  std::string buf = s + std::string(8, '\0');
+  EXPECT_EQ(skipsp(buf.data()), 40000);
+  EXPECT_STREQ(ltrim(buf.data()), "ab");
+  std::string t(40000, 'a');
+  t += "  ";
+  EXPECT_EQ(rtrimlen(t.c_str()), 40000);
+  EXPECT_EQ(lastch(t.c_str()), ' ');
 }
 
 }  // namespace

@@ -257,4 +257,25 @@ TEST(CTextSearch, ReadingIntegers) {
   EXPECT_EQ(midint("2024", 1, 0), 0);
 }
 
+// Texts longer than 32767 bytes (a long line of a file) are searched and compared whole:
+// no index wraps and no byte outside the texts is read.
+TEST(CTextSearch, TextsBeyondSixteenBits) {
+  std::string a(40000, 'x');
+  a[39000] = 'Q';
+  EXPECT_EQ(findci(a.c_str(), "q"), 39001);
+  EXPECT_EQ(findcs(a.c_str(), "xQx"), 39000);
+  EXPECT_EQ(cntcs(a.c_str(), "Q"), 1);
+  EXPECT_EQ(lastci(a.c_str(), "x"), 40000);
+  EXPECT_EQ(chpos(a.c_str(), 'Q'), 39001);
+  EXPECT_EQ(chlast(a.c_str(), '\0'), 40001);
+  EXPECT_EQ(chcount('x', a.c_str()), 39999);
+  std::string b = a;
+  EXPECT_EQ(cmpci(a.c_str(), b.c_str()), 0);
+  EXPECT_EQ(cmpnat(a.c_str(), b.c_str()), 0);
+  b[39999] = 'y';
+  EXPECT_EQ(cmpci(a.c_str(), b.c_str()), 2);
+  EXPECT_EQ(endsci(b.c_str(), "XY"), 1);
+  EXPECT_EQ(afterci(a.c_str(), "q"), a.c_str() + 39001);
+}
+
 }  // namespace
