@@ -15,6 +15,7 @@
 
 #include "platform/win.h"
 #include "platform/win32/kernelint.h"
+#include "tests/stdinpipe_fixture.h"
 
 namespace {
 
@@ -287,34 +288,9 @@ TEST(Processes, WaitWithATimeLimit) {
   EXPECT_EQ(WaitForSingleObject(pi.hProcess, 0), WAIT_FAILED);
 }
 
-namespace {
-
-// Puts a pipe in place of the standard input while a test runs; keys are written into it.
-struct pipedinput {
-  int saved;
-  int writer;
-  pipedinput() {
-    int fds[2];
-    EXPECT_EQ(pipe(fds), 0);
-    saved = dup(STDIN_FILENO);
-    dup2(fds[0], STDIN_FILENO);
-    close(fds[0]);
-    writer = fds[1];
-  }
-  ~pipedinput() {
-    close(writer);
-    dup2(saved, STDIN_FILENO);
-    close(saved);
-  }
-  void type(const std::string& bytes) {
-    EXPECT_EQ(write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-};
-
-}  // namespace
 
 TEST(ConsoleKeys, SpecialKeysBecomeTwoCodes) {
-  pipedinput in;
+  stdinpipe in;
   EXPECT_EQ(_kbhit(), 0);
   in.type("q\x1b[A\x1bOP\x1b[3~\n\x7f");
   EXPECT_NE(_kbhit(), 0);
