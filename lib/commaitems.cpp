@@ -40,15 +40,11 @@ char* newitem(char* buf) {
 int64_t readdigits(const char*& p) {
   const int64_t cap = int64_t(INT_MAX) + 1;
   int64_t v = 0;
-  for (; *p >= '0' && *p <= '9'; ++p) {
+  for (; isdec(*p); ++p) {
     v = v * 10 + (*p - '0');
     if (v > cap) v = cap;
   }
   return v;
-}
-
-void skipspaces(const char*& p) {
-  while (*p == ' ') ++p;
 }
 
 // Item starting at b, n bytes, trimmed of spaces, equal to x ignoring case.
@@ -154,12 +150,7 @@ int popint(char* buf) {
   txtpopitem(item, buf);
   const char* p = txtstr(item);
   int neg = 0;
-  skipspaces(p);
-  while (*p == '-') {
-    neg = !neg;
-    ++p;
-    skipspaces(p);
-  }
+  for (p = skipspp(p); *p == '-'; p = skipspp(p + 1)) neg = !neg;
   int64_t v = readdigits(p);
   if (neg) return int(-v);
   return v > INT_MAX ? INT_MAX : int(v);

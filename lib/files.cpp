@@ -18,8 +18,11 @@
 
 namespace fs = std::filesystem;
 
+// Folders are never opened as files (the C runtime of Linux would open them for reading).
 static FILE* openmode(const char* path, const char* mode) {
-  return path && *path ? fopen(path, mode) : nullptr;
+  std::error_code ec;
+  if (!path || !*path || fs::is_directory(path, ec)) return nullptr;
+  return fopen(path, mode);
 }
 
 FILE* openrd(const char* path, char* end) {
@@ -373,9 +376,11 @@ int renamefile(const char* from, const char* to) {
   return ok;
 }
 
+// Removes a file or a link, never a folder or a device.
 int fileremove(const char* path) {
   std::error_code ec;
-  if (!path || !*path || !fs::is_regular_file(fs::symlink_status(path, ec))) return 0;
+  fs::file_status st = fs::symlink_status(path ? path : "", ec);
+  if (!fs::is_regular_file(st) && !fs::is_symlink(st)) return 0;
   return remove(path) == 0;
 }
 

@@ -22,10 +22,7 @@ static void settext(itemtxt& it, char* h) {
 
 void iteminit(itemtxt& it) { it.text = hempty(); }
 
-void itemdone(itemtxt& it) {
-  freebuf(it.text);
-  it.text = nullptr;
-}
+void itemdone(itemtxt& it) { freetext(&it); }
 
 void itemclear(itemtxt& it) { settext(it, hempty()); }
 

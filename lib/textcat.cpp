@@ -4,8 +4,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "lib/ctextedit.h"
 #include "lib/ctextsearch.h"
 #include "lib/numhelp.h"
+#include "lib/txt.h"
 
 namespace {
 
@@ -38,9 +40,10 @@ size_t upto(int n, size_t len) {
 }
 
 char* trimmedcopy(const char* s, size_t n) {
-  while (n > 0 && *s == ' ') ++s, --n;
-  while (n > 0 && s[n - 1] == ' ') --n;
-  return newbytes(s, n);
+  char* h = newbytes(s, n);
+  ltrim(h);
+  rtrim(h);
+  return h;
 }
 
 }  // namespace
@@ -83,17 +86,12 @@ char* replnew(const char* s, const char* a, const char* b) {
   return h;
 }
 
-// The result keeps to the longest text the game handles (32767 bytes): only the whole
-// copies that fit are made, where a 16-bit size would wrap and overrun the buffer.
+// Built as txtrepeat builds it, so a result longer than a text can hold (32767 bytes) is
+// cut to what fits, where a 16-bit size would wrap and overrun the buffer.
 char* repeatnew(int n, const char* s) {
-  s = nz(s);
-  size_t len = strlen(s);
-  if (n < 0 || len == 0) n = 0;
-  if (len > 0 && size_t(n) * len > 32767) n = int(32767 / len);
-  char* h = new char[size_t(n) * len + 1];
-  for (int i = 0; i < n; ++i) memcpy(h + i * len, s, len);
-  h[size_t(n) * len] = 0;
-  return h;
+  txt t;
+  txtrepeat(t, n, s);
+  return txtdup(t);
 }
 
 // Positions between the end of s and p get spaces, so that the result is a plain text.
@@ -104,11 +102,8 @@ char* overlaynew(const char* s, int p, const char* t) {
   char* h = new char[len + 1];
   memcpy(h, s, ls);
   memset(h + ls, ' ', len - ls);
-  for (int64_t i = 0; i < lt; ++i) {
-    int64_t off = p - 1 + i;
-    if (off >= 0) h[off] = t[i];
-  }
   h[len] = 0;
+  overlay(h, p, int(lt), t);
   return h;
 }
 

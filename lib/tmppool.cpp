@@ -33,10 +33,11 @@ char* wch(int c) { return pushtext(std::string(1, static_cast<char>(c & 0xFF)).c
 char* wi2(int i) { return pushtext(lastbytes(format("%02d", i), 2)); }
 char* wi4(int i) { return pushtext(lastbytes(format("%04d", i), 4)); }
 
-// s padded with spaces to w bytes, on the right (left = 0) or on the left (left = 1).
+// s padded with spaces to w bytes, after it or (left) before it.
 static char* pad(int w, const char* s, bool left) {
   std::string t = s ? s : "";
-  size_t width = w < 0 ? 0 : static_cast<size_t>(static_cast<int16_t>(w));
+  int16_t w16 = static_cast<int16_t>(w);
+  size_t width = w16 < 0 ? 0 : static_cast<size_t>(w16);
   if (t.size() < width) t.insert(left ? 0 : t.size(), width - t.size(), ' ');
   return pushtext(t);
 }

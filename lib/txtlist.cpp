@@ -228,6 +228,7 @@ int lstfindsub(const txtlist& l, const char* s) {
 
 int lstfindby(const txtlist& l, const char* s, int mode) {
   if (!s || !*s) return 0;
+  mode = int16_t(mode);  // the letter travels as a 16-bit value
   int n = 1;
   for (txtnode* p = l.head; p; p = p->next, ++n) {
     int hit = mode == 'X' ? sameci(p->text, s)

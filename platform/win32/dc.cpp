@@ -138,7 +138,10 @@ void gdisetscreen(int width, int height) {
 
 using namespace plat;
 
-HDC CreateCompatibleDC(HDC) { return newdc(true, nullptr, 0, 0); }
+HDC CreateCompatibleDC(HDC hdc) {
+  if (hdc && !dcof(hdc)) return nullptr;  // null stands for the screen; a stale DC does not
+  return newdc(true, nullptr, 0, 0);
+}
 
 BOOL DeleteDC(HDC hdc) {
   gdidc* dc = dcof(hdc);

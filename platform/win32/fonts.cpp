@@ -6,7 +6,9 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <strings.h>
@@ -27,6 +29,8 @@ struct fontfile {
 
 namespace {
 
+void fontconfigdone();
+
 // Font state lives as long as the program: fonts are used until the last global object goes.
 struct fontstate {
   FT_Library lib = nullptr;
@@ -38,9 +42,19 @@ fontstate& fonts() {
   static fontstate* s = [] {
     auto* st = new fontstate;
     FT_Init_FreeType(&st->lib);
+    std::atexit(fontconfigdone);
     return st;
   }();
   return *s;
+}
+
+// Fontconfig's tables go at exit (fonts already opened stay usable; a later match starts
+// fontconfig again).
+void fontconfigdone() {
+  fontstate& st = fonts();
+  if (st.pinned) FcConfigDestroy(st.pinned);
+  st.pinned = nullptr;
+  FcFini();
 }
 
 const char* mapface(const std::string& face) {
@@ -105,12 +119,13 @@ bool fontready(gdifont& f) {
   if (!ff) return false;
   double cellunits = ff->winascent + ff->windescent;
   // Positive height: the cell (ascent + descent); negative: the em; zero: a 16-pixel cell.
-  int h = f.height == 0 ? 16 : f.height;
+  // Sizes are capped far above any text of the game, so that no glyph gets absurdly large.
+  int h = f.height == 0 ? 16 : std::clamp(f.height, -4096, 4096);
   f.em = h > 0 ? h * ff->upem / cellunits : -h;
   f.ascent = int(std::lround(ff->winascent * f.em / ff->upem));
   f.descent = h > 0 ? h - f.ascent : int(std::lround(ff->windescent * f.em / ff->upem));
   double natural = ff->avgwidth * f.em / ff->upem;
-  f.xscale = (f.width > 0 && natural > 0) ? f.width / natural : 1;
+  f.xscale = (f.width > 0 && natural > 0) ? std::min(f.width, 4096) / natural : 1;
   f.file = ff;
   return true;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cairo.h>
+
 #include <cstddef>
+#include <string>
 
 #include "platform/win32/types.h"
 
@@ -60,6 +62,9 @@ bool fontpinfiles(const char* const* files, int count);
 // Pins the Liberation Sans and Serif files (regular, bold, italic, bold italic) of the Debian
 // package fonts-liberation2 and DejaVu Sans of fonts-dejavu-core. False when one is missing.
 bool fontpindefault();
+
+// Converts Windows-1252 bytes (the layer's texts) to UTF-8 (what cairo and the backends take).
+std::string cp1252toutf8(const char* s, int len);
 
 // Resources --------------------------------------------------------------------------------------
 

@@ -35,7 +35,7 @@ HGDIOBJ newfont(int height, int width, int escapement, int weight, bool italic, 
                 bool stock) {
   auto f = std::make_unique<gdifont>();
   f->height = height;
-  f->width = width < 0 ? -width : width;
+  f->width = width < -4096 ? 4096 : width < 0 ? -width : width;
   f->escapement = escapement;
   f->weight = weight <= 0 ? 400 : weight;
   f->italic = italic;
@@ -194,8 +194,16 @@ HGDIOBJ GetStockObject(int index) {
 }
 
 DWORD GetSysColor(int index) {
-  // The classic light face of buttons; the game only asks for that one.
-  return index == COLOR_BTNFACE ? 0xF0F0F0 : 0;
+  // A light classic scheme: white windows, black texts, light grey button faces.
+  switch (index) {
+    case 5: return 0xFFFFFF;   // window
+    case 8: return 0x000000;   // window text
+    case COLOR_BTNFACE: return 0xF0F0F0;
+    case 16: return 0xA0A0A0;  // button shadow
+    case 18: return 0x000000;  // button text
+    case 20: return 0xFFFFFF;  // button highlight
+    default: return 0;
+  }
 }
 
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const DWORD*) {

@@ -129,9 +129,7 @@ template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {
 
 // Fonts: opens the font's file and sizes it on first use; false when no font file can be found.
 bool fontready(gdifont& f);
-// Sets up cairo to draw with the font at the given rotation (radians, counter-clockwise).
+// Sets up cairo to draw with the font (its size, width scale and rendering options).
 void fontapply(const gdifont& f, cairo_t* cr);
-// Converts Windows-1252 bytes to UTF-8.
-std::string cp1252toutf8(const char* s, int len);
 
 }  // namespace plat

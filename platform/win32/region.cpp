@@ -95,7 +95,8 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom) {
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  return newregion(spanroundbox(left, top, right, bottom, (right - left) / 2.0, (bottom - top) / 2.0));
+  return newregion(spanroundbox(left, top, right, bottom, (double(right) - left) / 2,
+                                (double(bottom) - top) / 2));
 }
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillmode) {

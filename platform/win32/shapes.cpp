@@ -1,6 +1,7 @@
 // Lines and filled shapes, without anti-aliasing, with the pixel rules of the Windows API:
 // shapes cover columns left..right-1 and rows top..bottom-1, polygon fills take their left and
 // top edges, one-pixel lines stop one pixel short of their end, wider pens are round.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -58,8 +59,9 @@ std::vector<POINT> flattenbezier(const POINT* pts, int n) {
   for (int i = 0; i + 3 < n; i += 3) {
     const POINT* c = pts + i;
     double len = 0;
-    for (int k = 0; k < 3; ++k) len += std::hypot(c[k + 1].x - c[k].x, c[k + 1].y - c[k].y);
-    int steps = int(len / 2) + 2;
+    for (int k = 0; k < 3; ++k)
+      len += std::hypot(double(c[k + 1].x) - c[k].x, double(c[k + 1].y) - c[k].y);
+    int steps = int(std::min(len / 2, 4096.0)) + 2;
     for (int s = 1; s <= steps; ++s) {
       double t = double(s) / steps, u = 1 - t;
       double a = u * u * u, b = 3 * u * u * t, d = 3 * u * t * t, e = t * t * t;
@@ -100,15 +102,15 @@ BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   gdidc* dc = dcof(hdc);
   if (!dc) return FALSE;
-  boxshape(*dc, left, top, right, bottom, std::abs(right - left) / 2.0,
-           std::abs(bottom - top) / 2.0);
+  boxshape(*dc, left, top, right, bottom, std::fabs(double(right) - left) / 2,
+           std::fabs(double(bottom) - top) / 2);
   return TRUE;
 }
 
 BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
   gdidc* dc = dcof(hdc);
   if (!dc) return FALSE;
-  boxshape(*dc, left, top, right, bottom, std::abs(width) / 2.0, std::abs(height) / 2.0);
+  boxshape(*dc, left, top, right, bottom, std::fabs(double(width)) / 2, std::fabs(double(height)) / 2);
   return TRUE;
 }
 

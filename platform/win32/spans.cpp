@@ -7,6 +7,14 @@
 namespace plat {
 namespace {
 
+// Rows beyond this distance from the origin are never rasterised: the game's coordinates are
+// 16-bit and no surface reaches them; a shape with absurd coordinates then costs bounded time.
+constexpr int rowlimit = 1 << 16;
+int rowclamp(double y) { return int(std::clamp(y, double(-rowlimit), double(rowlimit))); }
+// Columns are kept well inside int, so that adding a DC's origin cannot overflow.
+constexpr double collimit = 1 << 30;
+int colclamp(double x) { return int(std::clamp(x, -collimit, collimit)); }
+
 // Sorts and merges the spans of one row, dropping empty ones.
 std::vector<span> normalise(std::vector<span> v) {
   std::sort(v.begin(), v.end(), [](const span& a, const span& b) { return a.x0 < b.x0; });
@@ -44,7 +52,7 @@ std::vector<crossing> rowcrossings(const POINT* pts, int n, int y) {
     if (y < top.y || y >= bot.y) continue;
     int64_t den = int64_t(bot.y) - top.y;
     int64_t num = int64_t(top.x) * den + (int64_t(y) - top.y) * (int64_t(bot.x) - top.x);
-    xs.push_back({int(ceildiv(num, den)), down ? 1 : -1});
+    xs.push_back({colclamp(double(ceildiv(num, den))), down ? 1 : -1});
   }
   std::sort(xs.begin(), xs.end(), [](const crossing& p, const crossing& q) { return p.x < q.x; });
   return xs;
@@ -85,7 +93,29 @@ bool capsulerow(double ax, double ay, double bx, double by, double r, double y, 
   return any;
 }
 
+// Cuts a segment to the rasterised square (Liang-Barsky); false when nothing is left.
+bool cutsegment(int& x0, int& y0, int& x1, int& y1) {
+  double t0 = 0, t1 = 1, dx = double(x1) - x0, dy = double(y1) - y0;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    return t0 <= t1;
+  };
+  double lim = rowlimit;
+  if (!edge(-dx, x0 + lim) || !edge(dx, lim - x0) || !edge(-dy, y0 + lim) || !edge(dy, lim - y0))
+    return false;
+  double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
+  x0 = int(std::lround(ax));
+  y0 = int(std::lround(ay));
+  x1 = int(std::lround(bx));
+  y1 = int(std::lround(by));
+  return true;
+}
+
 void thinsegment(spanbuilder& b, int x0, int y0, int x1, int y1) {
+  if (!cutsegment(x0, y0, x1, y1)) return;
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -151,7 +181,8 @@ spanset spanrect(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   if (left == right) return s;
-  for (int y = top; y < bottom; ++y) s.rows.push_back({y, {{left, right}}});
+  int x0 = colclamp(left), x1 = colclamp(right);
+  for (int y = rowclamp(top); y < rowclamp(bottom); ++y) s.rows.push_back({y, {{x0, x1}}});
   return s;
 }
 
@@ -160,7 +191,8 @@ spanset spanroundbox(double left, double top, double right, double bottom, doubl
   if (right <= left || bottom <= top) return s;
   rx = std::clamp(rx, 0.0, (right - left) / 2);
   ry = std::clamp(ry, 0.0, (bottom - top) / 2);
-  for (int y = int(std::ceil(top - 0.5)); y + 0.5 < bottom; ++y) {
+  int ylast = rowclamp(std::ceil(bottom - 0.5));
+  for (int y = rowclamp(std::ceil(top - 0.5)); y < ylast; ++y) {
     double sy = y + 0.5, inset = 0;
     double d = sy < top + ry ? top + ry - sy : sy > bottom - ry ? sy - (bottom - ry) : 0;
     if (d > 0) {
@@ -168,8 +200,8 @@ spanset spanroundbox(double left, double top, double right, double bottom, doubl
       if (f > 1) continue;
       inset = rx - rx * std::sqrt(1 - f * f);
     }
-    int x0 = int(std::ceil(left + inset - 0.5));
-    int x1 = int(std::ceil(right - inset - 0.5));
+    int x0 = colclamp(std::ceil(left + inset - 0.5));
+    int x1 = colclamp(std::ceil(right - inset - 0.5));
     if (x0 < x1) s.rows.push_back({y, {{x0, x1}}});
   }
   return s;
@@ -183,7 +215,7 @@ spanset spanpolygon(const POINT* pts, int n, bool winding) {
     ymin = std::min<int>(ymin, pts[i].y);
     ymax = std::max<int>(ymax, pts[i].y);
   }
-  for (int y = ymin; y < ymax; ++y) {
+  for (int y = rowclamp(ymin); y < rowclamp(ymax); ++y) {
     std::vector<crossing> xs = rowcrossings(pts, n, y);
     std::vector<span> row;
     int count = 0;
@@ -213,11 +245,12 @@ spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
   for (int i = 0; i < segs; ++i) {
     double ax = pts[i].x, ay = pts[i].y;
     double bx = pts[(i + 1) % n].x, by = pts[(i + 1) % n].y;
-    int y0 = int(std::floor(std::min(ay, by) - r)), y1 = int(std::ceil(std::max(ay, by) + r));
+    int y0 = rowclamp(std::floor(std::min(ay, by) - r));
+    int y1 = rowclamp(std::ceil(std::max(ay, by) + r));
     for (int y = y0; y <= y1; ++y) {
       double lo, hi;
       if (!capsulerow(ax, ay, bx, by, r, y + eps, lo, hi)) continue;
-      int x0 = int(std::floor(lo - eps)) + 1, x1 = int(std::ceil(hi - eps));
+      int x0 = colclamp(std::floor(lo - eps) + 1), x1 = colclamp(std::ceil(hi - eps));
       spanbuildadd(b, y, x0, x1);
     }
   }
@@ -239,7 +272,7 @@ spanset spanthin(const POINT* pts, int n, bool closed) {
 spanset spancombine(const spanset& a, const spanset& b, spanop op) {
   spanset out;
   size_t ia = 0, ib = 0;
-  static const std::vector<span> none;
+  const std::vector<span> none;
   while (ia < a.rows.size() || ib < b.rows.size()) {
     int ya = ia < a.rows.size() ? a.rows[ia].y : INT32_MAX;
     int yb = ib < b.rows.size() ? b.rows[ib].y : INT32_MAX;
@@ -254,10 +287,10 @@ spanset spancombine(const spanset& a, const spanset& b, spanop op) {
 
 void spanoffset(spanset& s, int dx, int dy) {
   for (spanrow& r : s.rows) {
-    r.y += dy;
+    r.y = colclamp(double(r.y) + dy);
     for (span& p : r.spans) {
-      p.x0 += dx;
-      p.x1 += dx;
+      p.x0 = colclamp(double(p.x0) + dx);
+      p.x1 = colclamp(double(p.x1) + dx);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/win32/gdi.h"
+#include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
 
 using namespace plat;
@@ -118,7 +119,9 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
   if (!dc || length < 0 || (!text && length > 0)) return FALSE;
   gdifont* f = dcfont(*dc);
   if (!f) return FALSE;
-  if (length == 0 || !dc->surface) return TRUE;
+  // Nothing is drawn at a reference point far beyond any surface.
+  const int far = 1 << 28;
+  if (length == 0 || !dc->surface || x < -far || x > far || y < -far || y > far) return TRUE;
   textrun run = layout(*f, text, length);
   cellbox c = placecell(*dc, *f, run.width);
   double a = f->escapement * M_PI / 1800.0;

@@ -33,8 +33,10 @@ TEST(TextCat, Repeat) {
   EXPECT_EQ(took(repeatnew(-1, "ab")), "");
   EXPECT_EQ(took(repeatnew(0, "ab")), "");
   EXPECT_EQ(took(repeatnew(5, "")), "");
-  // More than a text can hold: only the whole copies that fit in 32767 bytes.
-  EXPECT_EQ(took(repeatnew(5000, "0123456789")).size(), 32760u);
+  // More than a text can hold: cut to 32767 bytes.
+  std::string big = took(repeatnew(5000, "0123456789"));
+  EXPECT_EQ(big.size(), 32767u);
+  EXPECT_EQ(big.substr(32760), "0123456");
 }
 
 TEST(TextCat, Overlay) {

@@ -1,0 +1,166 @@
+// Regions: shapes, combinations, offsets, the queries and ownership the windows rely on, and
+// clipping a DC to a region.
+#include <gtest/gtest.h>
+
+#include "platform/win32/gdi_internal.h"
+#include "tests/platform/gdi_fixture.h"
+
+namespace {
+
+using plat::rgnbox;
+using plat::rgncontains;
+
+// Rows of a region as text over a rectangle: '#' inside, '.' outside.
+std::vector<std::string> rgnart(HRGN r, int w, int h) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < h; ++y) {
+    std::string s;
+    for (int x = 0; x < w; ++x) s += rgncontains(r, x, y) ? '#' : '.';
+    rows.push_back(s);
+  }
+  return rows;
+}
+
+// The pixels of a filled shape drawn with a black brush and no pen.
+std::vector<std::string> fillart(int w, int h, void (*draw)(HDC)) {
+  memsurface m(w, h);
+  SelectObject(m.dc, GetStockObject(NULL_PEN));
+  SelectObject(m.dc, GetStockObject(BLACK_BRUSH));
+  draw(m.dc);
+  return m.art(0, 0, w, h);
+}
+
+TEST(Regions, RectangleRegionCoversLeftToRightMinusOne) {
+  HRGN r = CreateRectRgn(1, 2, 4, 5);
+  EXPECT_TRUE(rgncontains(r, 1, 2));
+  EXPECT_TRUE(rgncontains(r, 3, 4));
+  EXPECT_FALSE(rgncontains(r, 4, 4));
+  EXPECT_FALSE(rgncontains(r, 3, 5));
+  RECT b;
+  EXPECT_TRUE(rgnbox(r, &b));
+  EXPECT_EQ(b.left, 1);
+  EXPECT_EQ(b.bottom, 5);
+  HRGN empty = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_TRUE(plat::rgnisempty(empty));
+  EXPECT_FALSE(rgnbox(empty, &b));
+  EXPECT_EQ(OffsetRgn(empty, 3, 3), NULLREGION);
+  EXPECT_EQ(OffsetRgn(r, 0, 0), SIMPLEREGION);
+  DeleteObject(r);
+  DeleteObject(empty);
+}
+
+TEST(Regions, PolygonAndEllipseRegionsMatchTheirFills) {
+  POINT hex[6] = {{4, 0}, {12, 0}, {16, 7}, {12, 14}, {4, 14}, {0, 7}};
+  HRGN p = CreatePolygonRgn(hex, 6, ALTERNATE);
+  EXPECT_EQ(rgnart(p, 18, 16), fillart(18, 16, [](HDC dc) {
+              POINT pts[6] = {{4, 0}, {12, 0}, {16, 7}, {12, 14}, {4, 14}, {0, 7}};
+              Polygon(dc, pts, 6);
+            }));
+  EXPECT_TRUE(rgncontains(p, 4, 0));    // top edge in
+  EXPECT_FALSE(rgncontains(p, 12, 0));  // right end out
+  EXPECT_FALSE(rgncontains(p, 8, 14));  // bottom edge out
+  HRGN e = CreateEllipticRgn(8, 10, 13, 15);  // width 5 around x 10: columns 8 to 12
+  RECT b;
+  rgnbox(e, &b);
+  EXPECT_EQ(b.left, 8);
+  EXPECT_EQ(b.right, 13);
+  EXPECT_EQ(rgnart(e, 16, 16), fillart(16, 16, [](HDC dc) { Ellipse(dc, 8, 10, 13, 15); }));
+  DeleteObject(p);
+  DeleteObject(e);
+}
+
+TEST(Regions, PolygonFillModes) {
+  // A five-pointed star: its centre is outside under ALTERNATE, inside under WINDING.
+  POINT star[5] = {{10, 0}, {16, 19}, {0, 7}, {20, 7}, {4, 19}};
+  HRGN alt = CreatePolygonRgn(star, 5, ALTERNATE);
+  HRGN wind = CreatePolygonRgn(star, 5, WINDING);
+  EXPECT_FALSE(rgncontains(alt, 10, 10));
+  EXPECT_TRUE(rgncontains(wind, 10, 10));
+  EXPECT_TRUE(rgncontains(alt, 10, 3));
+  EXPECT_EQ(CreatePolygonRgn(star, 5, 7), nullptr);
+  DeleteObject(alt);
+  DeleteObject(wind);
+}
+
+TEST(Regions, CombineCopyOrAnd) {
+  HRGN a = CreateRectRgn(0, 0, 6, 4);
+  HRGN b = CreateRectRgn(3, 2, 9, 6);
+  HRGN d = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(d, a, nullptr, RGN_COPY), SIMPLEREGION);
+  EXPECT_EQ(rgnart(d, 10, 7), rgnart(a, 10, 7));
+  EXPECT_EQ(CombineRgn(d, a, b, RGN_OR), COMPLEXREGION);
+  EXPECT_EQ(rgnart(d, 10, 7), (std::vector<std::string>{"######....", "######....", "#########.",
+                                                        "#########.", "...######.", "...######.",
+                                                        ".........."}));
+  EXPECT_EQ(CombineRgn(d, a, b, RGN_AND), SIMPLEREGION);
+  RECT box;
+  rgnbox(d, &box);
+  EXPECT_EQ(box.left, 3);
+  EXPECT_EQ(box.top, 2);
+  EXPECT_EQ(box.right, 6);
+  EXPECT_EQ(box.bottom, 4);
+  // The destination may be an operand; the other operand is left as it was.
+  EXPECT_EQ(CombineRgn(a, a, b, RGN_OR), COMPLEXREGION);
+  EXPECT_TRUE(rgncontains(a, 8, 5));
+  EXPECT_FALSE(rgncontains(b, 0, 0));
+  HRGN far = CreateRectRgn(20, 20, 22, 22);
+  EXPECT_EQ(CombineRgn(d, b, far, RGN_AND), NULLREGION);
+  EXPECT_EQ(CombineRgn(d, b, nullptr, RGN_OR), ERROR);
+  EXPECT_EQ(CombineRgn(d, b, far, 42), ERROR);
+  for (HRGN r : {a, b, d, far}) DeleteObject(r);
+}
+
+TEST(Regions, OffsetMovesEveryPixel) {
+  POINT tri[3] = {{0, 0}, {6, 0}, {0, 6}};
+  HRGN r = CreatePolygonRgn(tri, 3, ALTERNATE);
+  HRGN moved = plat::rgnclone(r);
+  EXPECT_EQ(OffsetRgn(moved, 5, -2), COMPLEXREGION);
+  for (int y = -5; y < 10; ++y)
+    for (int x = -5; x < 15; ++x) EXPECT_EQ(rgncontains(r, x, y), rgncontains(moved, x + 5, y - 2));
+  DeleteObject(r);
+  DeleteObject(moved);
+}
+
+TEST(Regions, AnAdoptedRegionOutlivesDeleteObject) {
+  HRGN r = CreateEllipticRgn(0, 0, 10, 10);
+  EXPECT_TRUE(plat::rgnadopt(r));
+  EXPECT_FALSE(DeleteObject(r));
+  EXPECT_TRUE(rgncontains(r, 5, 5));
+  plat::rgndrop(r);
+  EXPECT_FALSE(rgncontains(r, 5, 5));
+  EXPECT_FALSE(DeleteObject(r));
+  EXPECT_FALSE(plat::rgnadopt(r));
+  plat::rgndrop(r);  // harmless a second time
+}
+
+TEST(Regions, MaskAndDcClip) {
+  HRGN r = CreateEllipticRgn(2, 2, 12, 12);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, 16, 16);
+  ASSERT_TRUE(plat::rgnmask(r, mask, 1, 0));
+  cairo_surface_flush(mask);
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      EXPECT_EQ(data[y * stride + x] == 255, rgncontains(r, x - 1, y)) << x << "," << y;
+  cairo_surface_destroy(mask);
+
+  // A DC clipped to the region draws inside it only.
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+  HDC dc = plat::dcforsurface(s, 3, 1, r);
+  RECT all = {-10, -10, 30, 30};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  cairo_surface_flush(s);
+  data = cairo_image_surface_get_data(s);
+  stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+      EXPECT_EQ(p == 0xFFFFFF, rgncontains(r, x, y)) << x << "," << y;
+    }
+  plat::dcrelease(dc);
+  cairo_surface_destroy(s);
+  DeleteObject(r);
+}
+
+}  // namespace
