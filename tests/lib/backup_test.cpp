@@ -71,6 +71,16 @@ TEST_F(BackupTest, StampedFirstGeneration) {
   EXPECT_EQ(d.read("old1.txt"), head + "a=1\r\n");
 }
 
+TEST_F(BackupTest, StampedCopyWithoutATemporaryFileKeepsTheData) {
+  d.mkdir("Ptempo.TXT");  // the temporary file cannot be made
+  backup b(1);
+  bksetsrc(b, d.at("settings.txt").c_str());
+  bksettarget(b, d.at("old#.txt").c_str());
+  bksetstamp(b);
+  bkrotate(b);
+  EXPECT_EQ(d.read("old1.txt"), "a=1\r\n");
+}
+
 TEST_F(BackupTest, GenerationsStayInAFolderThatHoldsAHash) {
   d.mkdir("saves#1");
   backup b(2);

@@ -26,23 +26,24 @@ struct SelfCopy : ::testing::Test {
     ASSERT_TRUE(CopyFileA(SELFCOPY_PROBE, d.at(name).c_str(), FALSE)) << name;
   }
 
-  // Starts a probe with the command line and waits until probe.log holds lines lines.
+  // Starts a probe with the command line and waits until the probe.log of the current
+  // directory (the folder sub of d) holds lines lines.
   std::vector<std::string> run(const std::string& path, const std::string& cmdline,
-                               size_t lines) {
+                               size_t lines, const std::string& sub = "") {
     EXPECT_EQ(runexe(path.c_str(), 1, cmdline.c_str()), 1);
     std::vector<std::string> log;
     for (int i = 0; i < 500; i++) {
-      log = readlog();
+      log = readlog(sub);
       if (log.size() >= lines) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // nothing more may follow
-    return readlog();
+    return readlog(sub);
   }
 
-  std::vector<std::string> readlog() {
+  std::vector<std::string> readlog(const std::string& sub) {
     std::vector<std::string> lines;
-    std::istringstream in(d.read("probe.log"));
+    std::istringstream in(d.read(sub + "probe.log"));
     for (std::string l; std::getline(in, l);) lines.push_back(l);
     return lines;
   }
@@ -71,6 +72,20 @@ TEST_F(SelfCopy, OtherNameCopiesStartsTheCopyAndTheCopyRemovesIt) {
   struct stat st;
   ASSERT_EQ(stat(d.at("Tessak-demo169.exe").c_str(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IXUSR);
+}
+
+TEST_F(SelfCopy, LongProgramPathsAreReadWhole) {
+  std::string deep;
+  for (int i = 0; i < 8; i++) deep += "a-folder-with-a-rather-long-name-" + std::to_string(i) + "/";
+  d.mkdir(deep);
+  cwdguard indeep(d.at(deep));
+  install(deep + "setup.exe");
+  ASSERT_GT(d.at(deep).size(), 250u);
+  std::vector<std::string> log = run(d.at(deep + "setup.exe"), "x", 3, deep);
+  EXPECT_EQ(log, (std::vector<std::string>{"start|setup.exe|x",
+                                           "start|Tessak-demo169.exe|killexe=setup.exe",
+                                           "goes-on|Tessak-demo169.exe|1"}));
+  EXPECT_FALSE(d.has(deep + "setup.exe"));
 }
 
 TEST_F(SelfCopy, ACopyNeverRelaunches) {
