@@ -16,6 +16,7 @@ namespace {
 const char killpfx[] = "killexe=";
 
 int canopen(const char* path) {
+  if (!path || !*path) return 0;
   FILE* f = fopen(path, "rb");
   if (f) fclose(f);
   return f != nullptr;

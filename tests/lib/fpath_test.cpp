@@ -53,6 +53,10 @@ TEST(FpathBuild, Templates) {
       {"x/y.exe", "X?F", ".exey"},      {"x/y.exe", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(build(c.path, c.tmpl), c.want) << c.path << " " << c.tmpl;
+  fpath p;
+  fpparse(p, "x//y/..a.exe");
+  char buf[32];
+  EXPECT_STREQ(fpbuildbuf(p, buf, "URFX"), "x/y/.a.exe");
 }
 
 TEST(FpathSetters, NameExtAndFolder) {

@@ -144,6 +144,7 @@ TEST(DelFile, RemovesAfterTheWait) {
   EXPECT_EQ(delfile(d.at("a.exe").c_str(), 0, 0), 1);
   EXPECT_FALSE(d.has("a.exe"));
   EXPECT_EQ(delfile(d.at("a.exe").c_str(), 300, 0), 1);  // nothing to remove
+  EXPECT_EQ(delfile(nullptr, 0, 0), 1);
   d.write("b.exe", "secret");
   EXPECT_EQ(delfile(d.at("b.exe").c_str(), 1, 1), 1);
   EXPECT_FALSE(d.has("b.exe"));
