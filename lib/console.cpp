@@ -1,9 +1,10 @@
 #include "lib/console.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "lib/ctextedit.h"
 #include "lib/numhelp.h"
@@ -51,11 +52,20 @@ const char* editor() {
 #endif
 }
 
+// A short real pause between two looks at the keyboard (not the clock of a test backend).
+void keypause() {
+#ifdef _WIN32
+  Sleep(10);
+#else
+  usleep(10000);
+#endif
+}
+
 }  // namespace
 
 int waitkey() {
   int k;
-  while ((k = _kbhit()) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  while ((k = _kbhit()) == 0) keypause();
   return k;
 }
 
