@@ -55,7 +55,11 @@ TEST_F(DirsTest, ListingForms) {
   EXPECT_EQ(list(2, ""), (std::set<std::string>{}));
   EXPECT_EQ(list(2, "*.gif"), (std::set<std::string>{}));
 
-  txtlist l;
+  txtlist l, pats;
+  lstadd(pats, "x,y.txt");
+  dirlist2(7, l, f.c_str(), pats);  // a list pattern may hold a comma; ';' replaces it
+  ASSERT_EQ(lstcount(l), 1);
+  EXPECT_TRUE(std::string(lstget(l, 1)).starts_with("x;y.txt;"));
   dirlistc2(1, l, f.c_str(), "*.txt");
   EXPECT_EQ(lstcount(l), 2);
   EXPECT_STREQ(lstget(l, 1), "incorrect");

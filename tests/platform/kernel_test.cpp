@@ -120,6 +120,19 @@ TEST(FindFiles, ListsMatchingEntriesWithFolderBit) {
   EXPECT_EQ(_findnext(h, &e), -1);
 }
 
+TEST(FindFiles, EntriesComeInByteOrder) {
+  tempdir d;
+  for (const char* n : {"b", "a", "C", "_"}) writefile(d.at(n), "");
+  std::vector<std::string> names;
+  _finddata_t e;
+  intptr_t h = _findfirst((d.path + "/*").c_str(), &e);
+  ASSERT_NE(h, -1);
+  do names.push_back(e.name);
+  while (_findnext(h, &e) == 0);
+  _findclose(h);
+  EXPECT_EQ(names, (std::vector<std::string>{".", "..", "C", "_", "a", "b"}));
+}
+
 TEST(FindFiles, NothingFoundGivesMinusOne) {
   tempdir d;
   _finddata_t e;
