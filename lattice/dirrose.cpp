@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "lib/modinit.h"
-#include "lib/rotor.h"
 #include "lib/numhelp.h"
+#include "lib/rotor.h"
 
 dirrose::dirrose() { roseinit(*this); }
 dirrose::~dirrose() { rosedone(*this); }

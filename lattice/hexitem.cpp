@@ -1,10 +1,10 @@
 #include "lattice/hexitem.h"
 
 #include "lib/commaitems.h"
-#include "lib/txtlist.h"
 #include "lib/ctextedit.h"
 #include "lib/ctextsearch.h"
 #include "lib/tmpring.h"
+#include "lib/txtlist.h"
 
 hexitem::hexitem() { hexiteminit(*this); }
 hexitem::~hexitem() { hexitemdone(*this); }

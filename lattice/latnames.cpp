@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "lattice/hexpos.h"
-#include "lib/txt.h"
-#include "lib/txtlist.h"
 #include "lib/ctextedit.h"
 #include "lib/ctextsearch.h"
 #include "lib/numhelp.h"
+#include "lib/txt.h"
+#include "lib/txtlist.h"
 
 chartab rot60tab, rot120tab, rot180tab, flipxtab, flipytab;
 
