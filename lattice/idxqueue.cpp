@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "lattice/digitsets.h"
 #include "lib/nums.h"
 
 // Largest capacity: the counts are 16-bit.
@@ -12,7 +13,7 @@ static int makearrays(int n, int16_t*& values, uint8_t*& present) {
   if (n <= 0 || n > maxcapacity) return 0;
   values = new int16_t[n]();
   present = new uint8_t[n + 1];
-  std::memset(present, 0, static_cast<size_t>(n) + 1);
+  zerobytes(n + 1, present);
   return 1;
 }
 
