@@ -1,7 +1,5 @@
 #include "grid/deflines.h"
 
-#include <cstring>
-
 #include "grid/derived.h"
 #include "grid/grid.h"
 #include "grid/griddef.h"
