@@ -28,8 +28,10 @@ void cellreset(grid& g, int i) {
   numssetzero(worknums, 3, g.nbrtab2[i].partner);
 }
 
+// Without a cell array only the option and its consequences are reset.
 void cellsclear(grid& g) {
-  for (int i = 0; i <= g.ncells; i++) cellclear(g, i);
+  if (g.okcellarr)
+    for (int i = 0; i <= g.ncells; i++) cellclear(g, i);
   g.partopt = 0;
   contex(g);
 }
@@ -42,7 +44,7 @@ void resetrecs(grid& g) {
     r.hcount = 0;
     r.hx = r.hy = 0;
   }
-  if (!g.okcellarr) return;
+  if (!g.okcellarr) return;  // nothing to reset in the cells either
   cellsclear(g);
   for (int i = 0; i <= g.ncells; i++) cellreset(g, i);
   clearallmarks(g);

@@ -3,7 +3,7 @@
 #include "grid/cellvals.h"
 #include "grid/records.h"
 #include "lib/txt.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 
@@ -110,6 +110,15 @@ TEST_F(CandidatesTest, SmallHelpers) {
   txtset(t, "ab");
   EXPECT_STREQ(padcat(t, 6, "c"), "ab   c");
   EXPECT_STREQ(padcat(t, 2, "d"), "ab   cd");
+}
+
+// The listing has a budget of 150 for the whole program.
+TEST_F(CandidatesTest, DumpvalsStopsAfterItsBudget) {
+  defgrid(g, {"X"});
+  int made = 0;
+  for (int k = 0; k < 100; k++) made += dumpvals(g, "a");
+  for (int k = 0; k < 100; k++) made += dumpvals2(g, "a", "b") + dumpvals3(g, "a", "b", "c");
+  EXPECT_EQ(made, 150);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "grid/cellvals.h"
 
 #include "grid/derived.h"
+#include "grid/geometry.h"
 #include "grid/records.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 
@@ -118,6 +119,16 @@ TEST_F(CellValsTest, NeighbourCountsPickAndDistances) {
   EXPECT_EQ(g.cells[cellno(g, "A:AB")].work, 2);
   for (int i = 1; i <= g.ncells; i++) setcellval(g, i, 1);
   EXPECT_EQ(pickcell(g), 0);
+}
+
+TEST_F(CellValsTest, GeomdropZeroesTheCentres) {
+  defgrid(g, {"X"});
+  needgeom(g);
+  ASSERT_NE(g.cells[1].x * 1000 + g.cells[1].y, 0);
+  geomdrop(g);
+  EXPECT_EQ(g.okgeom, 0);
+  for (int i = 1; i <= g.ncells; i++) EXPECT_EQ(g.cells[i].x * 1000 + g.cells[i].y, 0);
+  EXPECT_EQ(g.ncells, 6);
 }
 
 TEST_F(CellValsTest, LoneCellsHaveNoEmptyNeighbours) {

@@ -8,7 +8,7 @@
 #include "grid/refresh.h"
 #include "lib/txt.h"
 #include "lib/txtlist.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "grid/records.h"
 #include "grid/refresh.h"
 #include "lib/txt.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "grid/geometry.h"
 #include "grid/records.h"
 #include "lib/txt.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 

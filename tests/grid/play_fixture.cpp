@@ -1,29 +1,17 @@
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 #include "grid/cellvals.h"
 #include "grid/derived.h"
 #include "grid/geometry.h"
-#include "grid/griddef.h"
-#include "grid/gridnames.h"
 #include "grid/refresh.h"
-#include "lattice/digitsets.h"
-#include "lib/txtlist.h"
 
 void defgrid(grid& g, const itemlist& items) {
-  txtlist l;
-  for (const auto& s : items) lstadd(l, s.c_str());
-  setfromgrivecdef(g, l);
+  gridfrom(g, items);
   needcellarr(g);
   needhexarr(g);
   ftbco(g);
   needhexcells(g);
   calccands(g);
-}
-
-int cellno(grid& g, const char* name) {
-  int n = cellbyname(g, name);
-  EXPECT_GT(n, 0) << name;
-  return n;
 }
 
 static std::vector<int> field(grid& g, int (*get)(const cell&)) {
@@ -43,9 +31,6 @@ std::vector<int> markset(grid& g) {
 }
 
 void PlayTest::SetUp() {
-  initmodes();
+  GridTest::SetUp();
   lstclear(playjournal);
 }
-
-const itemlist threehexes = {"X", "XAA", "XDD", "WPJ%100", "AWQJ%95", "DVRJ%120",
-                             "CVSJ%75", "AAWTJ%90", "DDVUJ%85"};

@@ -8,7 +8,7 @@
 #include "grid/records.h"
 #include "grid/refresh.h"
 #include "lib/txt.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 
@@ -20,11 +20,7 @@ std::string statetext(grid& g, int mode = 3) {
   return txtstr(out);
 }
 
-std::vector<std::string> journal() {
-  std::vector<std::string> v;
-  for (const txtnode* n = playjournal.head; n; n = n->next) v.push_back(n->text);
-  return v;
-}
+strs journal() { return listof(playjournal); }
 
 void setcells(grid& g, const vec& vals, const vec& marks) {
   for (int i = 1; i <= g.ncells; i++) {
@@ -75,7 +71,7 @@ TEST_F(PlayStateTest, ReadsTheWorkedExample) {
     setplaystate(g, text);
     EXPECT_EQ(values(g), (vec{0, 0, 0, 0, 4, 0})) << text;
     EXPECT_EQ(markset(g), (vec{0, 0, 0, 0, 0, 33})) << text;
-    EXPECT_EQ(journal(), (std::vector<std::string>{"v,5,4", "p,6,33"})) << text;
+    EXPECT_EQ(journal(), (strs{"v,5,4", "p,6,33"})) << text;
   }
 }
 
@@ -150,7 +146,7 @@ class GivenStateTest : public PlayTest {
 TEST_F(GivenStateTest, GivensAgreeingOrUntouched) {
   setplaystate(g, "A70CCEF");  // the givens' own letters, marks on cell 2
   EXPECT_EQ(values(g), (vec{1, 0, 3, 3, 5, 6}));
-  EXPECT_EQ(journal(), (std::vector<std::string>{"p,2,7", "v,3,3", "v,5,5", "v,6,6"}));
+  EXPECT_EQ(journal(), (strs{"p,2,7", "v,3,3", "v,5,5", "v,6,6"}));
   setplaystate(g, "GG01K");  // empty and marked tokens on the givens
   EXPECT_EQ(values(g), (vec{1, 0, 0, 3, 0, 0}));
   EXPECT_EQ(markset(g), (vec{0, 0, 8, 0, 0, 0}));

@@ -7,7 +7,7 @@
 #include "grid/playstate.h"
 #include "grid/records.h"
 #include "lib/kvlist.h"
-#include "play_fixture.h"
+#include "tests/grid/play_fixture.h"
 
 namespace {
 
