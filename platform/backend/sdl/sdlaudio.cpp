@@ -1,5 +1,7 @@
 // Beep through SDL audio: a square wave of the given frequency, queued on one output device
 // opened at the first tone. Without a device the call stays silent but takes as long.
+#include <algorithm>
+
 #include "platform/backend/sdl/sdl_internal.h"
 
 using namespace plat;
@@ -25,24 +27,34 @@ SDL_AudioDeviceID device() {
   return s.audio;
 }
 
-void queuetone(SDL_AudioDeviceID dev, uint32_t freq, uint32_t ms) {
-  int r = sdl().audiorate;
-  size_t n = size_t(r) * ms / 1000;
+// Queues the samples [from, from + n) of the tone and lets the device play.
+void queuepart(SDL_AudioDeviceID dev, uint32_t freq, size_t from, size_t n) {
+  double half = double(sdl().audiorate) / (2.0 * freq);  // samples in half a period
   std::vector<int16_t> wave(n);
-  double half = double(r) / (2.0 * freq);  // samples in half a period
-  for (size_t i = 0; i < n; ++i) wave[i] = (long(double(i) / half) % 2) ? -level : level;
+  for (size_t i = 0; i < n; ++i) wave[i] = (long(double(from + i) / half) % 2) ? -level : level;
   SDL_QueueAudio(dev, wave.data(), Uint32(n * sizeof(int16_t)));
   SDL_PauseAudioDevice(dev, 0);
 }
 
 }  // namespace
 
+// The tone is queued a quarter of a second ahead at a time, so that a long one never needs
+// more memory than that.
 void plat::sdltone(uint32_t freq, uint32_t ms) {
   uint32_t start = SDL_GetTicks();
   SDL_AudioDeviceID dev = device();
-  if (dev && freq) queuetone(dev, freq, ms);
-  uint32_t spent = SDL_GetTicks() - start;
-  if (spent < ms) SDL_Delay(ms - spent);
+  size_t total = dev ? size_t(sdl().audiorate) * ms / 1000 : 0, done = 0;
+  size_t ahead = size_t(sdl().audiorate) / 4;
+  for (;;) {
+    if (done < total && SDL_GetQueuedAudioSize(dev) < ahead * sizeof(int16_t)) {
+      size_t n = std::min(ahead, total - done);
+      queuepart(dev, freq, done, n);
+      done += n;
+    }
+    uint32_t spent = SDL_GetTicks() - start;
+    if (spent >= ms) break;
+    SDL_Delay(std::min<uint32_t>(10, ms - spent));
+  }
   if (!dev) return;
   while (SDL_GetQueuedAudioSize(dev) > 0 && SDL_GetTicks() - start < ms + drainmax) SDL_Delay(2);
   SDL_ClearQueuedAudio(dev);
