@@ -2,6 +2,8 @@
 
 #include <X11/extensions/Xfixes.h>
 
+#include <map>
+
 #include "platform/win.h"
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/ui_internal.h"
@@ -18,6 +20,7 @@ struct logged {
   LPARAM lp;
 };
 std::vector<logged> msglog;
+std::map<HWND, COLORREF> colours;  // client colour of a window, blue when not set
 
 LRESULT CALLBACK testproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_PAINT) msglog.push_back({h, msg, wp, lp});
@@ -26,7 +29,7 @@ LRESULT CALLBACK testproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   HDC dc = BeginPaint(h, &ps);
   RECT c;
   GetClientRect(h, &c);
-  HBRUSH b = CreateSolidBrush(RGB(0x20, 0x40, 0xC0));
+  HBRUSH b = CreateSolidBrush(colours.count(h) ? colours[h] : RGB(0x20, 0x40, 0xC0));
   FillRect(dc, &c, b);
   DeleteObject(b);
   HBRUSH red = CreateSolidBrush(RGB(0xE0, 0x10, 0x10));
@@ -59,6 +62,7 @@ class sdlwindow : public xvfbtest {
   void SetUp() override {
     xvfbtest::SetUp();
     msglog.clear();
+    colours.clear();
     WNDCLASSA wc = {};
     wc.lpfnWndProc = testproc;
     wc.lpszClassName = "sdltest";
@@ -107,45 +111,78 @@ class sdlwindow : public xvfbtest {
   Window xwin() { return xfind(dpy, utf8title); }
 };
 
-// Every pixel of the window rectangle on the X server: what the layer composed inside the
-// region, the root's colour outside it; and the server's shape of the window is the region.
+// Pixels of the window's server shape that are not in its region, or the other way round.
+int shapewrong(HWND h, Window xw) {
+  SIZE z = winsize(h);
+  std::vector<bool> shape = xshape(xvfbtest::dpy, xw, int(z.cx), int(z.cy));
+  int wrong = 0;
+  for (int y = 0; y < z.cy; ++y)
+    for (int x = 0; x < z.cx; ++x)
+      if (shape[size_t(y) * z.cx + x] != rgncontains(winregion(h), x, y)) ++wrong;
+  return wrong;
+}
+
+// Pixels of the screen, over the window's rectangle, other than what the layer composed inside
+// the region and the root's colour outside it.
+int pixelswrong(HWND h) {
+  RECT r;
+  GetWindowRect(h, &r);
+  int w = int(r.right - r.left), ht = int(r.bottom - r.top);
+  cairo_surface_t* c = wincompose(h);
+  const unsigned char* data = cairo_image_surface_get_data(c);
+  int stride = cairo_image_surface_get_stride(c);
+  std::vector<uint32_t> shot = xshot(xvfbtest::dpy, int(r.left), int(r.top), w, ht);
+  int wrong = 0;
+  for (int y = 0; y < ht; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
+      uint32_t want = (p >> 24) ? (p & 0xFFFFFF) : 0x00FF00;
+      if (shot.empty() || shot[size_t(y) * w + x] != want) ++wrong;
+    }
+  cairo_surface_destroy(c);
+  return wrong;
+}
+
 TEST_F(sdlwindow, ScreenShowsWhatTheLayerDrewAndTheRegionShapesTheWindow) {
   Window xw = xwin();
   ASSERT_NE(xw, 0u);
   POINT o = xorigin(dpy, xw);
   EXPECT_EQ(o.x, winx);
   EXPECT_EQ(o.y, winy);
-
-  std::vector<bool> shape = xshape(dpy, xw, winw, winh);
-  int shapewrong = 0;
-  for (int y = 0; y < winh; ++y)
-    for (int x = 0; x < winw; ++x)
-      if (shape[size_t(y) * winw + x] != rgncontains(winregion(main), x, y)) ++shapewrong;
-  EXPECT_EQ(shapewrong, 0);
-
-  int wrong = 0, inside = 0;
-  bool same = pumpuntil([&] {
-    cairo_surface_t* c = wincompose(main);
-    const unsigned char* data = cairo_image_surface_get_data(c);
-    int stride = cairo_image_surface_get_stride(c);
-    std::vector<uint32_t> shot = xshot(dpy, winx, winy, winw, winh);
-    wrong = inside = 0;
-    for (int y = 0; y < winh; ++y)
-      for (int x = 0; x < winw; ++x) {
-        uint32_t p = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
-        uint32_t want = (p >> 24) ? (p & 0xFFFFFF) : 0x00FF00;
-        inside += (p >> 24) ? 1 : 0;
-        if (shot[size_t(y) * winw + x] != want) ++wrong;
-      }
-    cairo_surface_destroy(c);
-    return wrong == 0;
-  }, 3000);
-  EXPECT_TRUE(same) << wrong << " pixels differ";
-  EXPECT_GT(inside, winw * winh / 2);
+  EXPECT_EQ(shapewrong(main, xw), 0);
+  int wrong = 0;
+  EXPECT_TRUE(pumpuntil([&] { return (wrong = pixelswrong(main)) == 0; }, 3000)) << wrong << " pixels differ";
   // The paint really reached the screen: the blue background and the red ellipse.
   std::vector<uint32_t> shot = xshot(dpy, winx, winy, winw, winh);
   EXPECT_EQ(shot[size_t(32 + 10) * winw + 6 + 10], 0x2040C0u);
   EXPECT_EQ(shot[size_t(32 + 90) * winw + 6 + 120], 0xE01010u);
+  EXPECT_EQ(shot[size_t(winh - 3) * winw + 3], 0x00FF00u);  // a cut-off corner
+}
+
+// A new size and a new region: the server's window follows both.
+TEST_F(sdlwindow, ResizedWindowIsReshapedAndRepainted) {
+  SetWindowPos(main, nullptr, winx, winy, 300, 200, SWP_NOZORDER);
+  SetWindowRgn(main, CreateEllipticRgn(0, 0, 300, 200), TRUE);
+  ASSERT_TRUE(pumpuntil([&] {
+    XWindowAttributes a;
+    Window xw = xwin();
+    return xw && XGetWindowAttributes(dpy, xw, &a) && a.width == 300 && a.height == 200;
+  }, 3000));
+  int wrong = 0;
+  EXPECT_TRUE(pumpuntil([&] { return (wrong = shapewrong(main, xwin())) == 0; }, 3000)) << wrong;
+  EXPECT_TRUE(pumpuntil([&] { return (wrong = pixelswrong(main)) == 0; }, 3000)) << wrong << " pixels differ";
+}
+
+// A window shown later lies over the first; raising the first puts it back on top.
+TEST_F(sdlwindow, WindowsAreStackedAsTheLayerStacksThem) {
+  HWND over = CreateWindowExA(0, "sdltest", "Over", WS_POPUP | WS_VISIBLE, winx + 150, winy + 100, 100, 80,
+                              nullptr, nullptr, nullptr, nullptr);
+  colours[over] = RGB(0x10, 0xA0, 0x10);
+  InvalidateRect(over, nullptr, TRUE);
+  auto at = [&] { return xshot(dpy, winx + 160, winy + 110, 1, 1)[0]; };
+  EXPECT_TRUE(pumpuntil([&] { return at() == 0x10A010u; }, 3000)) << std::hex << at();
+  SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_TRUE(pumpuntil([&] { return at() == 0xE01010u; }, 3000)) << std::hex << at();  // its ellipse
 }
 
 TEST_F(sdlwindow, RealClicksReachTheButtonAndTheWindow) {

@@ -20,6 +20,7 @@ class xvfbtest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+ public:
   static Display* dpy;         // the test's own connection to the server
   static std::string display;  // ":N"
 };
