@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
 
 #include <map>
@@ -245,6 +246,39 @@ TEST_F(sdlwindow, CaptionBoxesCloseMinimiseAndDragMoves) {
   EXPECT_TRUE(pumpuntil([&] { return xwin() == 0; }, 3000));
 }
 
+// What a window manager does: the close request of WM_DELETE_WINDOW, and minimising and
+// restoring through _NET_WM_STATE_HIDDEN as a task bar would.
+void tellwm(Display* d, Window w, bool hidden) {
+  Atom state = XInternAtom(d, "_NET_WM_STATE", False), hid = XInternAtom(d, "_NET_WM_STATE_HIDDEN", False);
+  if (hidden)
+    XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&hid), 1);
+  else
+    XDeleteProperty(d, w, state);
+  XSync(d, False);
+}
+
+TEST_F(sdlwindow, WindowManagerMinimisesRestoresAndCloses) {
+  Window xw = xwin();
+  ASSERT_NE(xw, 0u);
+  tellwm(dpy, xw, true);
+  ASSERT_TRUE(pumpuntil([&] { return IsIconic(main); }, 3000));
+  EXPECT_EQ(got(main, WM_SIZE).back().wp, WPARAM(SIZE_MINIMIZED));
+  tellwm(dpy, xw, false);
+  ASSERT_TRUE(pumpuntil([&] { return !IsIconic(main); }, 3000));
+  EXPECT_EQ(got(main, WM_SIZE).back().wp, WPARAM(SIZE_RESTORED));
+
+  XEvent e = {};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xw;
+  e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(dpy, xw, False, NoEventMask, &e);
+  XSync(dpy, False);
+  EXPECT_TRUE(pumpuntil([&] { return !got(main, WM_CLOSE).empty(); }, 3000));
+}
+
 // Digits by physical key: the top-row '3' on a QWERTY and on an AZERTY layout, where the
 // unshifted key gives '"', and the keypad's 3 whatever Num Lock says.
 TEST_F(sdlwindow, RealKeyPressesAreSeenByGetAsyncKeyState) {
@@ -319,7 +353,19 @@ TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
   EXPECT_EQ(px(12, 2), 0xFFFFFFFFu);  // white
   EXPECT_EQ(px(20, 2) >> 24, 0u);     // transparent
   EXPECT_EQ(px(2, 20) >> 24, 0u);
-  XFree(img);
+
+  // No cursor: the pointer is hidden.
+  SetCursor(nullptr);
+  auto hidden = [&] {
+    if (img) XFree(img);
+    img = XFixesGetCursorImage(dpy);
+    if (!img) return false;
+    for (int i = 0; i < img->width * img->height; ++i)
+      if (img->pixels[i] >> 24) return false;
+    return true;
+  };
+  EXPECT_TRUE(pumpuntil(hidden, 3000));
+  if (img) XFree(img);
 }
 
 }  // namespace
