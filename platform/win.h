@@ -11,6 +11,8 @@
 #include <windows.h>
 #include <io.h>
 #include <conio.h>
+// The fixed-width integer types come with this header in both builds.
+#include <cstdint>
 #else
 #include "platform/win32/types.h"
 #include "platform/win32/user.h"
