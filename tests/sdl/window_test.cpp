@@ -319,7 +319,7 @@ void CALLBACK clickcancel(HWND h, UINT, UINT_PTR id, DWORD) {
   KillTimer(h, id);
   HWND box = openbox();
   HWND cancel = box ? boxbutton(box, IDCANCEL) : nullptr;
-  if (!cancel) return;
+  if (!cancel || !pumpuntil([] { return xfind(xvfbtest::dpy, "Tessak") != 0; }, 3000)) return;
   POINT p = {10, 10};
   ClientToScreen(cancel, &p);
   xclick(p.x, p.y);
