@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,8 @@ std::string startserver() {
   if (pipe(fd) != 0) return "";
   server = fork();
   if (server == 0) {
+    // The server ends with the test program, even when the program is killed.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     close(fd[0]);
     int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
