@@ -301,6 +301,26 @@ TEST_F(sdlwindow, RealKeyPressesAreSeenByGetAsyncKeyState) {
   runprog({"setxkbmap", "-display", display, "us"});
 }
 
+// A key held while the focus goes to another program's window is let go: it would otherwise
+// stay down for ever, its release going elsewhere.
+TEST_F(sdlwindow, KeysHeldAreReleasedWhenTheFocusLeaves) {
+  Window xw = xwin();
+  ASSERT_NE(xw, 0u);
+  XSetInputFocus(dpy, xw, RevertToNone, CurrentTime);
+  XSync(dpy, False);
+  ASSERT_TRUE(xdo({"keydown", "3"}));
+  ASSERT_TRUE(pumpuntil([] { return (GetAsyncKeyState('3') & 0x8000) != 0; }, 3000));
+  Window other = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 700, 500, 50, 50, 0, 0, 0);
+  XMapWindow(dpy, other);
+  XSync(dpy, False);
+  XSetInputFocus(dpy, other, RevertToNone, CurrentTime);
+  XSync(dpy, False);
+  EXPECT_TRUE(pumpuntil([] { return (GetAsyncKeyState('3') & 0x8000) == 0; }, 3000));
+  xdo({"keyup", "3"});
+  XDestroyWindow(dpy, other);
+  XSync(dpy, False);
+}
+
 HWND openbox() {
   for (HWND t : wintoplevels())
     if (winget(t) && winget(t)->cls->name == boxclassname) return t;

@@ -35,7 +35,6 @@ struct sdlstate {
   bool audiotried = false;
   int audiorate = 0;
   std::map<HCURSOR, SDL_Cursor*> cursors;
-  std::vector<int> keys;         // virtual keys held down, as SDL reported them
 };
 
 sdlstate& sdl();
@@ -49,7 +48,6 @@ void sdlwindowevent(const SDL_WindowEvent& e);
 
 // Input: pointer and key events become the layer's input.
 void sdlinput(const SDL_Event& e);
-void sdlkeysrelease();
 
 // The SDL cursor for a cursor of the layer (NULL hides the pointer).
 void sdlsetcursor(HCURSOR c);

@@ -1,8 +1,6 @@
 // Pointer and key events of SDL as the layer's input. Digits come by physical key (the top
 // row gives '0'..'9' on AZERTY and QWERTY alike, the keypad VK_NUMPAD0..9 whatever Num Lock
 // says); letters by what the layout prints on them.
-#include <algorithm>
-
 #include "platform/backend/sdl/sdl_internal.h"
 #include "platform/win32/ui_internal.h"
 #include "platform/win32/user.h"
@@ -32,11 +30,7 @@ int vkof(const SDL_Keysym& k) {
 void key(const SDL_KeyboardEvent& e) {
   int vk = vkof(e.keysym);
   if (!vk) return;
-  bool down = e.type == SDL_KEYDOWN;
-  auto& held = sdl().keys;
-  held.erase(std::remove(held.begin(), held.end(), vk), held.end());
-  if (down) held.push_back(vk);
-  inputkey(vk, down);
+  inputkey(vk, e.type == SDL_KEYDOWN);
 }
 
 // Event points are in the SDL window; the layer takes screen points. While the caption is
@@ -81,10 +75,4 @@ void plat::sdlinput(const SDL_Event& e) {
     default:
       break;
   }
-}
-
-void plat::sdlkeysrelease() {
-  std::vector<int> held;
-  held.swap(sdl().keys);
-  for (int vk : held) inputkey(vk, false);
 }

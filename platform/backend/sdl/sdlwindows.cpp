@@ -169,7 +169,8 @@ HWND plat::sdlhwnd(Uint32 id) {
 }
 
 // What the window manager did to a window: a close request, a minimise or restore from the
-// task bar, a repaint after being covered, or the focus leaving (keys held are let go).
+// task bar, or a repaint after being covered. (When the focus leaves, SDL itself releases the
+// keys held.)
 void plat::sdlwindowevent(const SDL_WindowEvent& e) {
   HWND h = sdlhwnd(e.windowID);
   if (!h) return;
@@ -197,9 +198,6 @@ void plat::sdlwindowevent(const SDL_WindowEvent& e) {
         s.show = sdlshow::shown;
         ShowWindow(h, SW_RESTORE);
       }
-      break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      sdlkeysrelease();
       break;
     default:
       break;
