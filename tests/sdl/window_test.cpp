@@ -203,6 +203,10 @@ TEST_F(sdlwindow, RealClicksReachTheButtonAndTheWindow) {
   EXPECT_EQ(GET_Y_LPARAM(at), 120);
   EXPECT_EQ(got(main, WM_LBUTTONUP)[0].lp, at);
   EXPECT_FALSE(got(main, WM_SETCURSOR).empty());
+  ASSERT_TRUE(xclick(c.x, c.y, 3));
+  ASSERT_TRUE(pumpuntil([&] { return !got(main, WM_RBUTTONUP).empty(); }, 3000));
+  EXPECT_EQ(got(main, WM_RBUTTONDOWN).size(), 1u);
+  EXPECT_EQ(got(main, WM_RBUTTONUP)[0].lp, at);
 
   // Inside the window rectangle but outside its region: the window takes no input.
   msglog.clear();
