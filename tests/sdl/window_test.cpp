@@ -337,8 +337,7 @@ HWND boxbutton(HWND box, int id) {
   return nullptr;
 }
 
-// The box's Cancel button is clicked for real once the box is on the screen; should that never
-// reach it, the box is closed with OK so that the test fails rather than hangs.
+// The box's Cancel button is clicked for real once the box is on the screen.
 void CALLBACK clickcancel(HWND h, UINT, UINT_PTR id, DWORD) {
   KillTimer(h, id);
   HWND box = openbox();
@@ -349,16 +348,30 @@ void CALLBACK clickcancel(HWND h, UINT, UINT_PTR id, DWORD) {
   xclick(p.x, p.y);
 }
 
-void CALLBACK giveup(HWND h, UINT, UINT_PTR id, DWORD) {
+// Enter, pressed for real over the box, chooses its default button.
+void CALLBACK pressenter(HWND h, UINT, UINT_PTR id, DWORD) {
   KillTimer(h, id);
-  if (HWND box = openbox()) boxanswer(box, IDOK);
+  if (!openbox() || !pumpuntil([] { return xfind(xvfbtest::dpy, "Tessak") != 0; }, 3000)) return;
+  xdo({"key", "Return"});
 }
 
-TEST_F(sdlwindow, MessageBoxIsAnsweredByARealClick) {
+void CALLBACK giveup(HWND h, UINT, UINT_PTR id, DWORD) {
+  KillTimer(h, id);
+  // Never the answer the tests expect, so that they fail rather than hang.
+  if (HWND box = openbox(); box && !boxanswer(box, IDOK)) boxanswer(box, IDYES);
+}
+
+TEST_F(sdlwindow, MessageBoxIsAnsweredByARealClickAndARealKey) {
   SetTimer(main, 7, 400, clickcancel);
   SetTimer(main, 8, 8000, giveup);
   int answer = MessageBoxA(nullptr, "Start a new game?", "Tessak", MB_OKCANCEL | MB_ICONQUESTION);
   EXPECT_EQ(answer, IDCANCEL);
+  KillTimer(main, 8);
+
+  SetTimer(main, 7, 400, pressenter);
+  SetTimer(main, 8, 8000, giveup);
+  answer = MessageBoxA(nullptr, "Save the grid?", "Tessak", MB_YESNO | MB_DEFBUTTON2);
+  EXPECT_EQ(answer, IDNO);
   KillTimer(main, 8);
 }
 
