@@ -14,7 +14,8 @@
 namespace plat {
 
 // Makes the headless backend the one in use (before any window exists) and starts afresh:
-// every window destroyed, queue, timers, keys, records and scripts emptied, clock at 0.
+// every window destroyed, queue, timers, keys, records and scripts emptied, clock at 0, and the
+// fonts pinned to the fixed files so that text pixels do not depend on the machine.
 void hlreset();
 
 // Pointer (left button unless said otherwise) at client points of a window.
@@ -58,12 +59,22 @@ struct hlboxrec {
 const std::vector<hlboxrec>& hlboxes();
 HWND hlopenbox();  // the innermost open box, or NULL
 
-// Read-back. Pixels are COLORREF values of the window as shown (children composed, region
-// applied) at client points; hlnopixel where nothing is shown.
+// Read-back. Pixels are COLORREF values of the window as it would be shown (its shown children
+// composed over it, its region applied), also while it is hidden or minimised; hlnopixel
+// outside the window or its region. Rectangles come from GetWindowRect and GetClientRect.
 constexpr uint32_t hlnopixel = 0xFFFFFFFFu;
 uint32_t hlpixel(HWND w, int x, int y);
 uint32_t hlpixelwin(HWND w, int x, int y);  // at window points
 bool hlpng(HWND w, const char* path);
+// One read-back of the whole window, for tests that look at many pixels.
+struct hlimage {
+  int w = 0, h = 0;
+  POINT client = {0, 0};       // client origin in the image
+  std::vector<uint32_t> px;    // COLORREF values, hlnopixel where nothing is shown
+  uint32_t at(int x, int y) const;     // client point
+  uint32_t atwin(int x, int y) const;  // window point
+};
+hlimage hlsnap(HWND w);
 bool hlvisible(HWND w);
 bool hlenabled(HWND w);
 std::string hltext(HWND w);

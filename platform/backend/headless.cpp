@@ -128,6 +128,7 @@ void plat::hlreset() {
   h.open.clear();
   h.idle = nullptr;
   gdisetscreen(h.sw, h.sh);
+  fontpindefault();
 }
 
 void plat::hlmove(HWND w, int x, int y) { pointer(w, x, y, true, WM_MOUSEMOVE); }
@@ -208,23 +209,35 @@ const std::vector<hlboxrec>& plat::hlboxes() { return hl().boxes; }
 
 HWND plat::hlopenbox() { return hl().open.empty() ? nullptr : hl().open.back().box; }
 
-uint32_t plat::hlpixelwin(HWND w, int x, int y) {
+hlimage plat::hlsnap(HWND w) {
+  hlimage img;
   cairo_surface_t* s = wincompose(w);
-  if (!s) return hlnopixel;
-  uint32_t r = hlnopixel;
-  if (x >= 0 && y >= 0 && x < cairo_image_surface_get_width(s) && y < cairo_image_surface_get_height(s)) {
-    const unsigned char* row = cairo_image_surface_get_data(s) + size_t(y) * cairo_image_surface_get_stride(s);
-    uint32_t px = reinterpret_cast<const uint32_t*>(row)[x];
-    if (px >> 24) r = RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
-  }
+  if (!s) return img;
+  img.w = cairo_image_surface_get_width(s);
+  img.h = cairo_image_surface_get_height(s);
+  img.client = winclientorigin(w);
+  img.px.resize(size_t(img.w) * img.h, hlnopixel);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x) {
+      uint32_t p = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
+      if (p >> 24) img.px[size_t(y) * img.w + x] = RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
   cairo_surface_destroy(s);
-  return r;
+  return img;
 }
 
-uint32_t plat::hlpixel(HWND w, int x, int y) {
-  POINT o = winclientorigin(w);
-  return hlpixelwin(w, x + o.x, y + o.y);
+uint32_t plat::hlimage::atwin(int x, int y) const {
+  if (x < 0 || y < 0 || x >= w || y >= h) return hlnopixel;
+  return px[size_t(y) * w + x];
 }
+
+uint32_t plat::hlimage::at(int x, int y) const { return atwin(x + client.x, y + client.y); }
+
+uint32_t plat::hlpixelwin(HWND w, int x, int y) { return hlsnap(w).atwin(x, y); }
+
+uint32_t plat::hlpixel(HWND w, int x, int y) { return hlsnap(w).at(x, y); }
 
 bool plat::hlpng(HWND w, const char* path) {
   cairo_surface_t* s = wincompose(w);

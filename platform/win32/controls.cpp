@@ -13,12 +13,6 @@ namespace {
 constexpr COLORREF grey = RGB(0x80, 0x80, 0x80);
 constexpr COLORREF pressedface = RGB(0xC8, 0xC8, 0xC8);
 
-void fill(HDC dc, const RECT& r, COLORREF c) {
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
-}
-
 // A control without WM_SETFONT uses the stock GUI font: the system font is too large for the
 // game's small buttons.
 HFONT fontof(const window* w) {
@@ -43,10 +37,11 @@ void paintbutton(HWND h, window* w) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
   RECT r = winclient(w);
-  fill(dc, r, w->pressed ? pressedface : GetSysColor(COLOR_BTNFACE));
+  fillsolid(dc, r, w->pressed ? pressedface : GetSysColor(COLOR_BTNFACE));
   HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
   SelectObject(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, 0, 0, r.right, r.bottom);
+  if (w->style & BS_DEFPUSHBUTTON) Rectangle(dc, 1, 1, r.right - 1, r.bottom - 1);
   SelectObject(dc, pen);
   drawtext(dc, w, r, true, true);
   EndPaint(h, &ps);
@@ -56,7 +51,7 @@ void paintstatic(HWND h, window* w) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
   RECT r = winclient(w);
-  fill(dc, r, GetSysColor(COLOR_BTNFACE));
+  fillsolid(dc, r, GetSysColor(COLOR_BTNFACE));
   drawtext(dc, w, r, (w->style & SS_CENTER) != 0, false);
   EndPaint(h, &ps);
 }

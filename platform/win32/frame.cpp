@@ -22,14 +22,8 @@ RECT minbox(LONG width) { return {width - edge - 48, 8, width - edge - 26, 28}; 
 
 bool inrect(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
-void fill(HDC dc, RECT r, COLORREF c) {
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
-}
-
 void drawclose(HDC dc, RECT r) {
-  fill(dc, r, boxcolor);
+  fillsolid(dc, r, boxcolor);
   MoveToEx(dc, r.left + 6, r.top + 5, nullptr);
   LineTo(dc, r.right - 6, r.bottom - 5);
   MoveToEx(dc, r.right - 7, r.top + 5, nullptr);
@@ -37,15 +31,15 @@ void drawclose(HDC dc, RECT r) {
 }
 
 void drawmin(HDC dc, RECT r) {
-  fill(dc, r, boxcolor);
-  fill(dc, {r.left + 6, r.bottom - 7, r.right - 6, r.bottom - 5}, 0);
+  fillsolid(dc, r, boxcolor);
+  fillsolid(dc, {r.left + 6, r.bottom - 7, r.right - 6, r.bottom - 5}, 0);
 }
 
 void drawcaption(window* w, HDC dc, LONG width, LONG height) {
-  fill(dc, {0, 0, width, captionh}, framecolor);
-  fill(dc, {0, captionh, edge, height}, framecolor);
-  fill(dc, {width - edge, captionh, width, height}, framecolor);
-  fill(dc, {0, height - edge, width, height}, framecolor);
+  fillsolid(dc, {0, 0, width, captionh}, framecolor);
+  fillsolid(dc, {0, captionh, edge, height}, framecolor);
+  fillsolid(dc, {width - edge, captionh, width, height}, framecolor);
+  fillsolid(dc, {0, height - edge, width, height}, framecolor);
   SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
@@ -57,6 +51,12 @@ void drawcaption(window* w, HDC dc, LONG width, LONG height) {
 }
 
 }  // namespace
+
+void plat::fillsolid(HDC dc, const RECT& r, COLORREF c) {
+  HBRUSH b = CreateSolidBrush(c);
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+}
 
 void plat::framedraw(window* w) {
   bool border = (w->style & WS_BORDER) != 0;

@@ -162,7 +162,7 @@ void plat::inputroute(const MSG& raw, MSG* out, bool* produced) {
 
 SHORT GetAsyncKeyState(int vk) {
   uistate& s = ui();
-  vk &= 0xFF;
+  if (vk < 0 || vk > 0xFF) return 0;
   int r = (s.keydown[vk] ? 0x8000 : 0) | (s.keylatch[vk] ? 1 : 0);
   s.keylatch[vk] = 0;
   return SHORT(r);

@@ -86,7 +86,7 @@ void plat::inputmouse(UINT msg, int sx, int sy) {
 
 void plat::inputkey(int vk, bool down) {
   uistate& s = ui();
-  vk &= 0xFF;
+  if (vk < 0 || vk > 0xFF) return;
   if (down) s.keylatch[vk] = 1;
   s.keydown[vk] = down ? 1 : 0;
   queued q;
@@ -241,10 +241,6 @@ BOOL KillTimer(HWND h, UINT_PTR id) {
 // Painting ----------------------------------------------------------------------------------------
 
 BOOL InvalidateRect(HWND h, const RECT* r, BOOL erase) {
-  if (!h) {
-    for (HWND t : ui().tops) wininvalidate(winget(t), nullptr, erase != FALSE);
-    return TRUE;
-  }
   window* w = winget(h);
   if (!w) return FALSE;
   wininvalidate(w, r, erase != FALSE);

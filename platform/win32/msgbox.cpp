@@ -105,7 +105,8 @@ void addbuttons(HWND box, boxstate& st, SIZE cs) {
   int nb = int(st.ids.size());
   int x = (cs.cx - (nb * buttonw + (nb - 1) * buttongap)) / 2;
   for (int id : st.ids) {
-    HWND b = CreateWindowExA(0, "button", label(id), WS_CHILD | WS_VISIBLE, x, cs.cy - margin - buttonh,
+    DWORD style = WS_CHILD | WS_VISIBLE | (id == st.defid ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    HWND b = CreateWindowExA(0, "button", label(id), style, x, cs.cy - margin - buttonh,
                              buttonw, buttonh, box, reinterpret_cast<HMENU>(intptr_t(id)), nullptr, nullptr);
     SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
     x += buttonw + buttongap;
@@ -124,12 +125,6 @@ HWND makebox(boxstate& st, LPCSTR caption) {
   winget(box)->state = reinterpret_cast<LONG_PTR>(&st);
   addbuttons(box, st, cs);
   return box;
-}
-
-void fill(HDC dc, const RECT& r, COLORREF c) {
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
 }
 
 // The icon: a red disc with a cross (stop), a blue disc with "?" or "i", a yellow disc with "!".
@@ -160,7 +155,7 @@ void paintbox(HWND h, boxstate& st) {
   HDC dc = BeginPaint(h, &ps);
   RECT r;
   GetClientRect(h, &r);
-  fill(dc, r, GetSysColor(COLOR_BTNFACE));
+  fillsolid(dc, r, GetSysColor(COLOR_BTNFACE));
   if (hasicon(st.flags)) drawicon(dc, st.flags);
   SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);

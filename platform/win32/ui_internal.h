@@ -85,6 +85,9 @@ void wincapture(HWND h);     // h NULL releases
 wndclass* classfind(const char* name);
 void classesinit();
 
+// Fills a rectangle with a colour.
+void fillsolid(HDC dc, const RECT& r, COLORREF c);
+
 // The frame the layer draws around captioned windows.
 void framedraw(window* w);
 framepart framehit(const window* w, int wx, int wy);

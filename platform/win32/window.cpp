@@ -353,7 +353,8 @@ BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) 
   if (sized) {
     winsetsurface(w);
     wininvalidate(w, nullptr, true);
-    sendsize(w);
+    // A minimised window is told its new size when it is restored.
+    if (!w->iconic) sendsize(w);
   }
   if (moved && winget(h)) sendmove(winget(h));
   if (!(w = winget(h))) return TRUE;

@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-#include "platform/win32/gdi_internal.h"
 
 const char* const recclass = "rectest";
 
@@ -69,7 +68,6 @@ void recordhook(HWND w, UINT msg, LRESULT (*fn)(HWND, UINT, WPARAM, LPARAM)) { r
 
 void wintest::SetUp() {
   plat::hlreset();
-  plat::fontpindefault();
   rec() = recorder{};
   WNDCLASSA wc = {};
   wc.lpfnWndProc = recproc;
