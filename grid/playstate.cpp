@@ -77,7 +77,9 @@ static int readtoken(grid& g, const char* p, int* i) {
     return 1;
   }
   if (c >= 'A' && c <= 'F') return valuecell(g, ++*i, c - 64);
-  // Two digits 0..7, both present; any other character is no token of the writer's.
+  // Two digits 0..7, both present. A marks token cut short or with a second character
+  // beyond "7", and a character of no token at all, come only from a hand-edited file:
+  // like a contradicted given they discard the whole text rather than guess at a cell.
   if (!isdigit07(c) || !isdigit07(p[1])) return 0;
   markcell(g, ++*i, (c - '0') + 8 * (p[1] - '0'));
   return 2;
