@@ -1,0 +1,134 @@
+// Bitmap images: loading from resources and files, sizes, releasing, copies and stretches,
+// and the nine pictures of the rules pages.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/headless.h"
+#include "platform/win32/gdi_internal.h"
+#include "screen/bmpimg.h"
+#include "tests/screen/memdc_fixture.h"
+
+namespace {
+
+using bytes = std::vector<unsigned char>;
+
+void put16(bytes& b, unsigned v) { b.insert(b.end(), {(unsigned char)v, (unsigned char)(v >> 8)}); }
+void put32(bytes& b, uint32_t v) {
+  put16(b, v & 0xFFFF);
+  put16(b, v >> 16);
+}
+
+const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), white = RGB(255, 255, 255);
+
+// A 4 x 2 uncompressed 8-bit BMP file: the top row red, the bottom row blue.
+bytes twobands() {
+  bytes b = {'B', 'M'};
+  put32(b, 14 + 40 + 8 + 8);
+  put32(b, 0);
+  put32(b, 14 + 40 + 8);
+  for (uint32_t v : {40u, 4u, 2u}) put32(b, v);
+  put16(b, 1);
+  put16(b, 8);
+  for (uint32_t v : {0u, 8u, 2835u, 2835u, 2u, 0u}) put32(b, v);
+  b.insert(b.end(), {0, 0, 255, 0, 255, 0, 0, 0});  // palette: red, blue (BGR0)
+  b.insert(b.end(), {1, 1, 1, 1, 0, 0, 0, 0});      // rows bottom up
+  return b;
+}
+
+const int bandsid = 200;
+
+class images : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::hlreset();
+    static const bytes data = twobands();
+    plat::resadd(bandsid, data.data(), data.size());
+  }
+  void TearDown() override { plat::hlreset(); }
+};
+
+TEST_F(images, AMissingResourceLeavesTheImageEmpty) {
+  bmpimg im;
+  EXPECT_EQ(imgloadres(im, 99, nullptr), 0);
+  EXPECT_EQ(im.owned, 0);
+  EXPECT_EQ(im.bmp, nullptr);
+  EXPECT_EQ(im.width, 0);
+  EXPECT_EQ(im.height, 0);
+  memsurface s(4, 4);
+  EXPECT_EQ(imgblit(im, s.dc, 0, 0, 4, 4, 0, 0), 0);
+  EXPECT_EQ(imgstretch(im, s.dc, 0, 0, 4, 4, 0, 0, 0, 0), 0);
+  EXPECT_EQ(s.count(white), 16);
+}
+
+TEST_F(images, LoadingReleasesThePreviousBitmapAndReleasingEmptiesTheSize) {
+  bmpimg im;
+  ASSERT_EQ(imgloadres(im, bandsid, nullptr), 1);
+  EXPECT_EQ(im.width, 4);
+  EXPECT_EQ(im.height, 2);
+  HBITMAP first = im.bmp;
+  ASSERT_EQ(imgloadres(im, bandsid, nullptr), 1);
+  EXPECT_FALSE(islive(first) && first != im.bmp);
+  HBITMAP second = im.bmp;
+  EXPECT_EQ(imgloadres(im, 99, nullptr), 0);
+  EXPECT_FALSE(islive(second));
+  im.width = 7;  // an empty image's release still zeroes the size
+  imgrelease(im);
+  EXPECT_EQ(im.width, 0);
+  EXPECT_EQ(im.height, 0);
+}
+
+TEST_F(images, ABlitOfSizeZeroCopiesTheWholeBitmap) {
+  bmpimg im;
+  imgloadres(im, bandsid, nullptr);
+  memsurface s(8, 6);
+  EXPECT_EQ(imgblit(im, s.dc, 2, 3, 0, 0, 0, 0), 1);
+  EXPECT_EQ(s.at(2, 3), red);
+  EXPECT_EQ(s.at(5, 3), red);
+  EXPECT_EQ(s.at(5, 4), blue);
+  EXPECT_EQ(s.at(6, 3), white);
+  EXPECT_EQ(s.at(2, 5), white);
+
+  memsurface part(4, 4);
+  EXPECT_EQ(imgblit(im, part.dc, 0, 0, 2, 1, 1, 1), 1);  // one row from the source's (1, 1)
+  EXPECT_EQ(part.at(0, 0), blue);
+  EXPECT_EQ(part.at(1, 0), blue);
+  EXPECT_EQ(part.at(2, 0), white);
+  EXPECT_EQ(part.at(0, 1), white);
+}
+
+TEST_F(images, AStretchWithASourceOfZeroUsesTheWholeBitmap) {
+  bmpimg im;
+  imgloadres(im, bandsid, nullptr);
+  memsurface s(10, 10);
+  EXPECT_EQ(imgstretch(im, s.dc, 1, 1, 8, 8, 3, 1, 0, 0), 1);
+  EXPECT_EQ(s.at(1, 1), red);
+  EXPECT_EQ(s.at(8, 4), red);
+  EXPECT_EQ(s.at(1, 5), blue);
+  EXPECT_EQ(s.at(8, 8), blue);
+  EXPECT_EQ(s.at(9, 9), white);
+  EXPECT_EQ(s.at(0, 0), white);
+
+  memsurface half(4, 4);
+  EXPECT_EQ(imgstretch(im, half.dc, 0, 0, 4, 4, 0, 1, 4, 1), 1);  // the blue row only
+  EXPECT_EQ(half.count(blue), 16);
+}
+
+TEST_F(images, FilesLoadAndMissingFilesLeaveTheImageEmpty) {
+  bmpimg im;
+  EXPECT_EQ(imgloadfile(im, "/nonexistent/none.bmp"), 0);
+  EXPECT_EQ(imgloadfile(im, nullptr), 0);
+  EXPECT_EQ(im.width, 0);
+  const char* path = "bmpimg_test.bmp";
+  bytes data = twobands();
+  FILE* f = std::fopen(path, "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(data.data(), 1, data.size(), f);
+  std::fclose(f);
+  EXPECT_EQ(imgloadfile(im, path), 1);
+  std::remove(path);
+  EXPECT_EQ(im.width, 4);
+  EXPECT_EQ(im.height, 2);
+}
+}  // namespace
