@@ -2,6 +2,15 @@
 
 bmpimg pageimgs[pageimgcount];
 
+#ifndef _WIN32
+// On Linux the pictures are bytes inside the program, registered here as bitmap resources 1
+// to 9 before anything loads them; the Windows program has them as real resources.
+void rulepicsadd();
+namespace {
+[[maybe_unused]] const bool picturesadded = (rulepicsadd(), true);
+}
+#endif
+
 bmpimg::bmpimg() { imginit(*this); }
 bmpimg::~bmpimg() { imgdone(*this); }
 

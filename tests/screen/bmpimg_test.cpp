@@ -132,3 +132,23 @@ TEST_F(images, FilesLoadAndMissingFilesLeaveTheImageEmpty) {
   EXPECT_EQ(im.height, 2);
 }
 }  // namespace
+
+namespace {
+
+TEST_F(images, EveryRulesPagePictureLoadsAndShrinksOntoThePage) {
+  for (int n = 1; n <= pageimgcount; ++n) {
+    bmpimg& im = pageimgs[n - 1];
+    ASSERT_EQ(imgloadres(im, int16_t(n), nullptr), 1) << "page " << n;
+    EXPECT_EQ(im.width, 2364);
+    EXPECT_EQ(im.height, 1771);
+  }
+  memsurface page(800, 600);
+  EXPECT_EQ(imgstretch(pageimgs[0], page.dc, 0, 0, 800, 600, 0, 0, 0, 0), 1);
+  EXPECT_EQ(page.at(5, 5), white);          // the title band is left free
+  EXPECT_EQ(page.at(795, 595), white);
+  EXPECT_GT(page.count(RGB(0, 0, 0)), 500);  // the figure's outlines and digits
+  EXPECT_GT(page.count(RGB(0xFF, 0xF4, 0xC8)), 10000);  // its cells
+  for (bmpimg& im : pageimgs) imgrelease(im);
+}
+
+}  // namespace
