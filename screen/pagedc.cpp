@@ -34,6 +34,8 @@ int16_t sub16(int a, int b) { return static_cast<int16_t>(a - b); }
 
 }  // namespace
 
+pagedc* curdc = nullptr;
+
 pagedc::pagedc() { pagedcinit(*this); }
 pagedc::~pagedc() { pagedcdone(*this); }
 

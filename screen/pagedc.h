@@ -33,6 +33,9 @@ struct pagedc {
   pagedc& operator=(const pagedc&) = delete;
 };
 
+// The context in use; the window's drawing contexts are set up at the first paint.
+extern pagedc* curdc;
+
 void pagedcinit(pagedc& p);
 void pagedcdone(pagedc& p);
 void pagedcreset(pagedc& p);   // keeps the position stack
