@@ -1,13 +1,9 @@
 // The texts of the rules pages, drawn in millimetres over each page's picture. They are
-// stored scrambled and made plain just before each is drawn.
+// stored scrambled and made plain just before each is drawn; each page leaves pageface
+// (screen/pageops.h) set to the face it chose last.
 #pragma once
 
 #include <cstdint>
-
-#include "lib/txt.h"
-
-// Face of the texts drawn in millimetres (drawtextmm).
-extern txt pageface;
 
 inline constexpr int16_t rulepagecount = 9;
 
