@@ -14,27 +14,18 @@ namespace {
 
 using bytes = std::vector<unsigned char>;
 
-void put16(bytes& b, unsigned v) { b.insert(b.end(), {(unsigned char)v, (unsigned char)(v >> 8)}); }
-void put32(bytes& b, uint32_t v) {
-  put16(b, v & 0xFFFF);
-  put16(b, v >> 16);
-}
-
 const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), white = RGB(255, 255, 255);
 
 // A 4 x 2 uncompressed 8-bit BMP file: the top row red, the bottom row blue.
 bytes twobands() {
-  bytes b = {'B', 'M'};
-  put32(b, 14 + 40 + 8 + 8);
-  put32(b, 0);
-  put32(b, 14 + 40 + 8);
-  for (uint32_t v : {40u, 4u, 2u}) put32(b, v);
-  put16(b, 1);
-  put16(b, 8);
-  for (uint32_t v : {0u, 8u, 2835u, 2835u, 2u, 0u}) put32(b, v);
-  b.insert(b.end(), {0, 0, 255, 0, 255, 0, 0, 0});  // palette: red, blue (BGR0)
-  b.insert(b.end(), {1, 1, 1, 1, 0, 0, 0, 0});      // rows bottom up
-  return b;
+  return {
+      'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0, 0,        // file header: size, pixels at 62
+      40, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 8, 0,       // 4 x 2, 8 bits
+      0, 0, 0, 0, 8, 0, 0, 0, 0x13, 0x0B, 0, 0, 0x13, 0x0B, 0, 0,
+      2, 0, 0, 0, 0, 0, 0, 0,                                // two colours
+      0, 0, 255, 0, 255, 0, 0, 0,                            // palette: red, blue (BGR0)
+      1, 1, 1, 1, 0, 0, 0, 0,                                // rows bottom up
+  };
 }
 
 const int bandsid = 200;
