@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "grid/derived.h"
 #include "grid/gridpos.h"
@@ -21,6 +22,8 @@
 #include "screen/windc.h"
 
 bool writepng(const memsurface& s, const std::string& path) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.w, s.h);
   unsigned char* data = cairo_image_surface_get_data(img);
   int stride = cairo_image_surface_get_stride(img);
