@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 #include <set>
 
 #include "lattice/gridborder.h"
+#include "lattice/hexadj.h"
 #include "lattice/hexpos.h"
 #include "lattice/latnames.h"
 #include "lattice/topology.h"
@@ -161,6 +163,76 @@ TEST_F(FigureGeometryTest, BorderSplitsIntoOuterRingAndClosedHoles) {
                                             return right(a) < right(b);
                                           });
     EXPECT_TRUE(ring.count(farthest));
+  }
+}
+
+// The cell across side s of the hexagon at p, the side from corner s to corner s + 1.
+triangle across(point p, int s) {
+  point a = step(p, s), b = step(p, (s + 1) % 6);
+  return corners(a, b, step(a, (s + 1) % 6));
+}
+
+// Opposite pairs and quads, each line read back as triangles (the pair's hexagon number
+// last, as a point (n, 0)).
+std::vector<std::vector<triangle>> pairrows(const txtlist& lines) {
+  std::vector<std::vector<triangle>> rows;
+  for (const std::string& line : elems(lines)) {
+    names parts = items(line.c_str());
+    size_t hx = line.find("hx=");
+    std::vector<triangle> row;
+    for (const std::string& c : parts)
+      if (c.find(':') != std::string::npos && c.find("hx=") == std::string::npos)
+        row.push_back(celltriangle(c));
+    if (hx != std::string::npos) row.push_back({point{std::stoi(line.substr(hx + 3)), 0}});
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// Pairs across opposite sides (the strict list also needs the four hexagons at the ends of
+// both sides; the origin's empty name is never found), and for each grid cell across a side
+// the three cells of the hexagon that share no corner with it.
+TEST_F(FigureGeometryTest, OppositePairsAndQuads) {
+  std::mt19937 rng(2112);
+  for (int round = 0; round < 200; round++) {
+    figure f(randomhexes(rng, 12));
+    SCOPED_TRACE(::testing::PrintToString(elems(f.full)));
+    std::set<triangle> cells = triangles(elems(f.cells));
+    std::set<point> listed;
+    for (const std::string& h : elems(f.full))
+      if (!h.empty()) listed.insert(pathpoint(h));
+    std::vector<std::vector<triangle>> pairs, strict, quads;
+    int n = 0;
+    for (const std::string& h : elems(f.full)) {
+      point p = pathpoint(h);
+      n++;
+      for (int g = 0; g < 3; g++) {
+        int s1 = 1 + g, s2 = (4 + g) % 6;
+        std::vector<triangle> row{across(p, s1), across(p, s2), {point{n, 0}}};
+        if (!cells.count(row[0]) || !cells.count(row[1])) continue;
+        pairs.push_back(row);
+        bool all = true;
+        for (int c : {s1, s1 + 1, s2, s2 + 1}) all = all && listed.count(step(p, c % 6));
+        if (all) strict.push_back(row);
+      }
+      for (int s = 0; s < 6; s++) {
+        if (!cells.count(across(p, s))) continue;
+        std::vector<triangle> row{across(p, s)};
+        for (int i = 2; i <= 4; i++) row.push_back(corners(p, step(p, (s + i) % 6), step(p, (s + i + 1) % 6)));
+        std::sort(row.begin() + 1, row.end());
+        quads.push_back(row);
+      }
+    }
+    txtlist pairlines, strictlines, quadlines;
+    opppairs(pairlines, strictlines, f.cells, f.full);
+    cellquads(quadlines, f.cells, f.full);
+    EXPECT_EQ(pairrows(pairlines), pairs);
+    EXPECT_EQ(pairrows(strictlines), strict);
+    std::vector<std::vector<triangle>> got = pairrows(quadlines);
+    for (auto& row : got) std::sort(row.begin() + 1, row.end());
+    std::sort(got.begin(), got.end());
+    std::sort(quads.begin(), quads.end());
+    EXPECT_EQ(got, quads);
   }
 }
 
