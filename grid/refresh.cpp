@@ -13,6 +13,7 @@ void gridinvalidate(grid& g) {
   dropquads(g);
   dropnbrs(g);
   dropcellarr(g);
+  dropscratch(g);  // made without a cell array, it would outlive the cell count it was sized by
   drophexarr(g);
   droppairs(g);
   drophexpairs(g);

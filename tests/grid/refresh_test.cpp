@@ -4,6 +4,7 @@
 #include "grid/derived.h"
 #include "grid/geometry.h"
 #include "grid/levels.h"
+#include "grid/marks.h"
 #include "grid/playstate.h"
 #include "grid/records.h"
 #include "lib/kvlist.h"
@@ -43,6 +44,17 @@ TEST_F(RefreshTest, InvalidateDropsEverythingButTheHexagons) {
   EXPECT_EQ(lstcount(g.fullhexes), 0);
   EXPECT_EQ(g.nhex, 0);
   EXPECT_EQ(g.nhexall, 0);
+}
+
+// The scratch array needs no cell array, so it can exist without one: a new definition
+// must drop it too, or the next user works on an array of the old cell count.
+TEST_F(RefreshTest, InvalidateDropsAScratchMadeWithoutCells) {
+  gridfrom(g, onehex);
+  needscratch(g);
+  gridfrom(g, twohex);
+  EXPECT_FALSE(g.okscratch);
+  EXPECT_EQ(g.scratch, nullptr);
+  EXPECT_GT(pickfewest(g), 0);
 }
 
 TEST_F(RefreshTest, NeedallBuildsEveryTable) {
