@@ -1,0 +1,24 @@
+// The cursors: the current digit, the eraser, a hexagon zone under the pointer, an erase in
+// progress, the rules pages' arrow, and the wait cursor while busy work is nested.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win.h"
+
+// Made cursors first, then the system's: eraser, burst, hover, digits 1..6, arrow, wait.
+enum { curseraser, cursburst, curshover, cursdigit1, cursarrow = 9, curswait, cursmax };
+extern HCURSOR cursors[cursmax];
+extern int16_t lastcursor;   // index last set, 0 eraser, 1..6 digits, 7 wait, 8 arrow, 9 hover,
+                             // 10 burst; 999 before the first
+extern int16_t busycount;    // never below 0
+
+void cursload();
+void cursfree();
+void cursset(int force);
+void busyon();
+void busyoff();
+
+// The AND and XOR planes of a made cursor (32 rows of 4 bytes) and its hotspot; index as in
+// cursors (0 eraser, 1 burst, 2 hover, 3..8 the digits 1..6).
+void cursplanes(int index, uint8_t andplane[128], uint8_t xorplane[128], int& hotx, int& hoty);

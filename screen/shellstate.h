@@ -1,0 +1,22 @@
+// The state of the application shell that the screen code reads or resets: the current digit,
+// the pointer and overlay flags, the cell size setting, the selected cell, the paint and layout
+// flags and the scroll arrows. The shell owns their meaning and writes them; they live here so
+// that the screen library stands on its own below the shell.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win.h"
+
+extern HINSTANCE hinst;        // the program's instance, given to the cursors
+extern int16_t curdigit;       // 1..6, 0 the eraser; 1 at start-up
+extern uint8_t hoverhex;       // the pointer is over a hexagon zone and over no cell
+extern uint8_t eraseburst;     // set while the erase sound plays
+extern uint8_t sixview;        // the neighbour overlay is on
+extern int16_t cellsize;       // cell size setting, 40..70 in steps of 10
+extern int16_t selcell;        // the selected cell number
+extern uint8_t firstpaint;     // the next paint is the first one
+extern uint8_t arrownotice;    // the scroll notice is still to be shown
+extern uint8_t layoutok;       // the layout and the regions are valid
+extern uint8_t arrows[4];      // scroll arrows shown: 0 right, 1 left, 2 top, 3 bottom
+extern POINT arrowtris[4][4];  // their triangles in client pixels, first point repeated

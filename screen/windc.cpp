@@ -1,0 +1,84 @@
+#include "screen/windc.h"
+
+#include "grid/candidates.h"
+#include "grid/gridslot.h"
+#include "lib/unscramble.h"
+#include "screen/appmode.h"
+#include "screen/colorset.h"
+#include "screen/shellstate.h"
+
+pagedc scrdc;
+pagedc boarddc;
+pagedc copydc;
+pagedc refdc;
+uint8_t dcsready = 0;
+
+namespace {
+
+// The name of the board's context, stored scrambled: "plateau".
+const char boardname[] = "eBpSKeV";
+
+// A size measured at the reference's resolution, brought to the copy's.
+int16_t scaledsize(int16_t v, int16_t to, int16_t from) {
+  return static_cast<int16_t>(from > 0 ? v * to / from : v);
+}
+
+}  // namespace
+
+void resetsession() {
+  for (uint8_t& a : arrows) a = 0;
+  arrownotice = 1;
+  setcurslot(gridslots[0], 0);
+  setappli(0);
+  colordisp = 0;
+  selcell = 1;
+  // Here the shell applies the cell size setting to slot 0 and marks the layout invalid
+  // (setcellsize); the shell is not part of the screen library, and it applies the size
+  // again once the settings are read.
+  firstpaint = 1;
+  initcolors();
+  nopartners = 1;
+  setappli(4);
+  setmode(1);
+}
+
+void useboarddc() {
+  bgcolor = 0xFFFF00;
+  curdc = &boarddc;
+  pgzoom(boarddc, 1.0f);
+}
+
+void initdc(pagedc& c, HDC d, const char* name) {
+  sethdc(c, d);
+  setdpi(c, static_cast<int16_t>(GetDeviceCaps(d, LOGPIXELSX)),
+         static_cast<int16_t>(GetDeviceCaps(d, LOGPIXELSY)));
+  int16_t w = static_cast<int16_t>(GetDeviceCaps(d, HORZRES));
+  int16_t h = static_cast<int16_t>(GetDeviceCaps(d, VERTRES));
+  setdevsize(c, w, h);
+  setprnsize(c, w, h);
+  centerorigin(c);
+  recalcmm(c);
+  setdevname(c, name);
+  nohook();
+}
+
+void initdcs(HDC d) {
+  if (dcsready) return;
+  dcsready = 1;
+  layoutok = 0;
+  dcshook();
+  initdc(scrdc, d, "ecran");
+  initdc(boarddc, d, unscramble(boardname));
+  setdevsize(boarddc, clientw, clienth);
+  setprnsize(boarddc, clientw, clienth);
+  centerorigin(boarddc);
+  copypagedc(copydc, boarddc);
+  setdevsize(copydc, scaledsize(refdc.devw, copydc.dpix, refdc.dpix),
+             scaledsize(refdc.devh, copydc.dpiy, refdc.dpiy));
+  setprnsize(copydc, scaledsize(refdc.prnw, copydc.dpix, refdc.dpix),
+             scaledsize(refdc.prnh, copydc.dpiy, refdc.dpiy));
+}
+
+void dcshook() {}
+
+HDC curhdc() { return curdc ? gethdc(*curdc) : nullptr; }
