@@ -3,6 +3,7 @@
 #include "grid/cellvals.h"
 #include "grid/derived.h"
 #include "grid/grid.h"
+#include "grid/gridslot.h"
 #include "grid/refresh.h"
 #include "lib/tmpring.h"
 #include "lib/txt.h"
@@ -127,4 +128,39 @@ void valstoclues(grid& g, int pct) {
       c.cluevalue = c.value;
     }
   }
+}
+
+namespace {
+
+constexpr int nlevelpcts = int(sizeof levelpcts / sizeof levelpcts[0]);
+
+// The neighbour of pct among the seven percentages in the direction of c. A percentage
+// that is not one of the seven (only a hand-made slot can hold one) steps to the nearest
+// entry on that side, so '+' and '-' still move the way the player asked.
+int steppct(int pct, int c) {
+  if (c == '+') {
+    for (int i = 0; i < nlevelpcts; ++i)
+      if (levelpcts[i] > pct) return levelpcts[i];
+    return levelpcts[nlevelpcts - 1];
+  }
+  if (c == '-') {
+    for (int i = nlevelpcts - 1; i >= 0; --i)
+      if (levelpcts[i] < pct) return levelpcts[i];
+    return levelpcts[0];
+  }
+  return pct;
+}
+
+}  // namespace
+
+int slotlevelstep(gridslot& s, int c) {
+  int r = setlevelpct(s, steppct(s.levelpct, c));
+  s.levelpct = int16_t(r);
+  applylevels(s);
+  return r;
+}
+
+int slotsetlevelpct(gridslot& s, int pct) {
+  s.levelpct = int16_t(pct);
+  return slotlevelstep(s, 0);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 struct grid;
+struct gridslot;
 struct txt;
 
 int pctoflevel(grid& g, int level);        // 75 80 85 90 95 100 120; 75 outside 2..7
@@ -18,3 +19,7 @@ void levelnames(grid& g, txt& num, txt& fr, txt& en, int level);
 int leveltext(grid& g, txt& out, int kind, int label);  // the level used
 void clearclues(grid& g);                  // clue value and level of every cell 0
 void valstoclues(grid& g, int pct);        // values of clueless cells become clues
+
+// The clue threshold of a slot, stepped among the seven percentages or set outright.
+int slotlevelstep(gridslot& s, int c);     // '+' or '-' (else no step); the percent stored
+int slotsetlevelpct(gridslot& s, int pct); // levelpct := pct, applied; the percent stored

@@ -3,6 +3,7 @@
 #include "grid/cellvals.h"
 #include "grid/derived.h"
 #include "grid/grid.h"
+#include "grid/gridslot.h"
 #include "grid/marks.h"
 #include "grid/refresh.h"
 #include "lattice/digitsets.h"
@@ -110,3 +111,5 @@ int cellisab(grid& g, int i) {
   const char* n = lstget(g.cellnames, i);
   return n && hastexti(n, ":AB");
 }
+
+void slotsetidx(gridslot& s, int n) { s.slotno = s.slotidx = int16_t(n); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct grid;
+struct gridslot;
 struct nbrrec;
 
 void cellclear(grid& g, int i);   // value, given, clue 0, cands 63; marks and work kept
@@ -32,3 +33,5 @@ int cellnbr(grid& g, int i, int k);      // k 0..11 of row i of nbrtab
 int cellpartner(grid& g, int i, int k);  // k 0..2
 int rowentry(grid& g, const nbrrec& row, int k);  // k 0..14: nbr then partner
 int cellisab(grid& g, int i);     // the name of cell i holds ":AB", any case
+
+void slotsetidx(gridslot& s, int n);  // the slot-number members slotno and slotidx := n

@@ -1,6 +1,8 @@
 // Colour helpers. Colours are 0x00BBGGRR values.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/win.h"
 
 COLORREF pastel(COLORREF c);       // c OR 0x999999

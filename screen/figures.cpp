@@ -155,9 +155,9 @@ void ladderrel(pagedc& p, int16_t x, int16_t y, int16_t base, int16_t step, int1
 }
 
 // The letter forms are our own: straight strokes on a 4 x 4 grid of quarters of the letter
-// box, capitals side by side with a gap of a third of a letter between them.
-void logorel(pagedc& p, int16_t x, int16_t y, int16_t w, int16_t h) {
-  (void)w;
+// box, capitals side by side with a gap of a third of a letter between them. The width is
+// not used: each letter is 3h/4 wide.
+void logorel(pagedc& p, int16_t x, int16_t y, int16_t, int16_t h) {
   struct stroke {
     char x1, y1, x2, y2;
   };

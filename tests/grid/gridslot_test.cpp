@@ -8,6 +8,7 @@
 #include "grid/gridnames.h"
 #include "grid/gridslot.h"
 #include "grid/levels.h"
+#include "grid/records.h"
 #include "lattice/digitsets.h"
 #include "screen/pagedc.h"
 #include "tests/grid/grid_fixture.h"
@@ -281,3 +282,51 @@ TEST_F(SlotTest, CurrentSlot) {
 }
 
 }  // namespace
+
+TEST_F(SlotTest, SettingTheIndexSetsBothSlotNumbers) {
+  gridslot& s = gridslots[3];
+  slotsetidx(s, 7);
+  EXPECT_EQ(s.slotno, 7);
+  EXPECT_EQ(s.slotidx, 7);
+}
+
+// Clues at 90 and at 100 per cent: the threshold decides which ones are shown.
+const strs graded = {"XA2", "A2WPJ%100", "A2VQJ%90"};
+
+TEST_F(SlotTest, LevelStepsMoveAmongTheSevenPercentages) {
+  struct step { int from; int c; int want; };
+  const step steps[] = {
+      {90, '+', 95}, {90, '-', 85}, {90, 'x', 90}, {75, '-', 75}, {80, '-', 75},
+      {95, '+', 100},
+      {100, '+', 100},  // 120 needs level 7, which clues of at most 100 do not allow
+      {83, '+', 85},  {83, '-', 80}, {83, 0, 83}, {130, '-', 100}, {10, '+', 75},
+  };
+  gridslot& s = gridslots[2];
+  setdef(s, "T-4", graded);
+  slotapply(s);
+  for (const step& st : steps) {
+    s.levelpct = int16_t(st.from);
+    EXPECT_EQ(slotlevelstep(s, st.c), st.want) << st.from << " " << char(st.c);
+    EXPECT_EQ(s.levelpct, st.want);
+  }
+}
+
+TEST_F(SlotTest, SettingTheLevelPercentShowsTheGivensOfThatThreshold) {
+  // A lone hexagon gets the sparse bonus, so the threshold in force can lie above the one
+  // requested: the givens follow the threshold in force.
+  gridslot& s = gridslots[2];
+  setdef(s, "T-5", graded);
+  slotapply(s);
+  needcellarr(s);
+  int at100 = numof(s, "AA:AB"), at90 = numof(s, "AA:AF");
+  EXPECT_EQ(slotsetlevelpct(s, 100), 100);
+  EXPECT_EQ(s.threshpct, 100);
+  EXPECT_EQ(cellgiven(s, at100), 1);
+  EXPECT_EQ(cellgiven(s, at90), 0);
+  EXPECT_EQ(slotsetlevelpct(s, 75), 75);
+  EXPECT_EQ(s.levelpct, 75);
+  ASSERT_LE(s.threshpct, 90);
+  EXPECT_EQ(cellgiven(s, at100), 1);
+  EXPECT_EQ(cellgiven(s, at90), 1);
+  EXPECT_EQ(cellval(s, at90), 2);
+}

@@ -253,4 +253,24 @@ TEST(BmpHold, ReleaseForgetsTheSizeOfAnOwnedBitmap) {
   EXPECT_EQ(h.width, 0);
 }
 
+TEST(BmpHold, SelectedIntoAMemoryContextAndPutBack) {
+  HDC mem = CreateCompatibleDC(nullptr);
+  HBITMAP b = CreateCompatibleBitmap(mem, 2, 2);
+  HBITMAP probe = CreateCompatibleBitmap(mem, 1, 1);
+  bmphold h;
+  bmpholduse(h, b, mem);
+  EXPECT_EQ(selectedin(mem, probe), b);
+  HGDIOBJ first = h.displaced;
+  EXPECT_NE(first, nullptr);
+  bmpholdrestore(h);
+  EXPECT_EQ(selectedin(mem, probe), first);
+  bmpholdsel(h, mem);
+  bmpholdforget(h, mem);  // the context is about to go: the bitmap leaves it first
+  EXPECT_EQ(selectedin(mem, probe), first);
+  DeleteDC(mem);
+  bmpholdrelease(h);
+  EXPECT_FALSE(islive(b));
+  DeleteObject(probe);
+}
+
 }  // namespace
