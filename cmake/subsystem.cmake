@@ -28,6 +28,8 @@ function(tessak_tests name)
   add_executable(${name} ${srcs} ${helpers})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TESSAK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  # A test that never picks a backend itself gets the headless one, never a display.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ENVIRONMENT TESSAK_BACKEND=headless)
+  # Test programs start on the headless backend, never a display, also when only listing their
+  # tests: the game's global objects read the clock while the program starts, which picks it.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;TESSAK_BACKEND=headless")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
