@@ -21,20 +21,25 @@ class sdlstart : public ::testing::Test {
 void nodisplay() {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  setenv("SDL_VIDEODRIVER", "x11", 1);
+  unsetenv("SDL_VIDEODRIVER");
 }
 
 // One line on stderr, and nothing else.
 const char* const oneline = "^Tessak needs a display to show its window: [^\n]+\n$";
 
+// No display named, or one named that no server answers (SDL would otherwise draw offscreen).
 TEST_F(sdlstart, WithoutADisplayTheProgramSaysSoInOneLineAndExits) {
-  EXPECT_EXIT(
-      {
-        nodisplay();
-        backendset(sdlbackend());
-        std::_Exit(0);
-      },
-      ::testing::ExitedWithCode(1), oneline);
+  for (const char* display : {"", ":4095"}) {
+    SCOPED_TRACE(display);
+    EXPECT_EXIT(
+        {
+          nodisplay();
+          if (*display) setenv("DISPLAY", display, 1);
+          backendset(sdlbackend());
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), oneline);
+  }
 }
 
 TEST_F(sdlstart, SdlIsTheDefaultAndHeadlessIsChosenByTheEnvironment) {

@@ -2,6 +2,7 @@
 // input, and the tones of Beep.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend/sdl/sdl.h"
 #include "platform/backend/sdl/sdl_internal.h"
@@ -54,13 +55,32 @@ void sdlback::wait(int timeout) {
 
 // Without a display there is nothing to show the game on: one line, and the program ends (no
 // destructor runs, since windows being destroyed would ask for the backend again).
-[[noreturn]] void nodisplay() {
-  std::fprintf(stderr, "Tessak needs a display to show its window: %s\n", SDL_GetError());
+[[noreturn]] void nodisplay(const char* why) {
+  std::fprintf(stderr, "Tessak needs a display to show its window: %s\n", why);
   std::fflush(nullptr);
   std::_Exit(1);
 }
 
+bool envset(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
+// The display drivers to try, as the environment names a display; SDL would otherwise go on
+// to drawing offscreen when no display answers. SDL_VIDEODRIVER, when set, decides instead.
+const char* drivers() {
+  bool x = envset("DISPLAY"), wayland = envset("WAYLAND_DISPLAY");
+  if (x && wayland) return "x11,wayland";
+  if (x) return "x11";
+  return wayland ? "wayland" : nullptr;
+}
+
 sdlback* start() {
+  if (!envset("SDL_VIDEODRIVER")) {
+    const char* d = drivers();
+    if (!d) nodisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, d);
+  }
   // Ctrl+C and kill end the program as usual, and a click that activates a window also counts.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -69,7 +89,13 @@ sdlback* start() {
   // the window, losing its shape and position.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetMainReady();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) nodisplay();
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const char* d = envset("DISPLAY")           ? std::getenv("DISPLAY")
+                    : envset("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY")
+                                                : "";
+    std::string why = std::string("cannot open display ") + d + " (" + SDL_GetError() + ")";
+    nodisplay(why.c_str());
+  }
   SDL_StopTextInput();
   return new sdlback;
 }
