@@ -20,9 +20,7 @@ extern POINT ptrpos;         // latest pointer position, client pixels
 extern POINT relpos;         // where a mouse button was released
 extern gridpt pressgrid;     // where the left button went down (or a right click came up)
 extern gridpt relgrid;       // where the left button was released
-extern uint8_t solved;       // the grid was just filled: the next paint congratulates
-extern uint8_t winready;     // the window may be redrawn
-extern int16_t redrawhold;   // while above 0, a redraw request waits
+// solved (app/play.h), winready and redrawhold (app/winplace.h) are read here too.
 
 LRESULT CALLBACK mainwndproc(HWND w, UINT msg, WPARAM wp, LPARAM lp);
 gridpt togrid(int x, int y);  // the grid point of a client point, through curdc

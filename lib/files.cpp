@@ -243,10 +243,10 @@ int filereplace(const char* path, filewriter write, const void* ctx) {
   return 1;
 }
 
-// 1 when both names reach the same file.
+// 1 when both names reach the same file; a null name reaches none.
 static bool samefile(const char* a, const char* b) {
   std::error_code ec;
-  return fs::equivalent(a, b, ec);
+  return a && b && fs::equivalent(a, b, ec);
 }
 
 static int copybytes(FILE* to, const void* ctx) {

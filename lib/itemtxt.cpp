@@ -31,15 +31,22 @@ void itemclose(itemtxt& it) {
   if (n > 0 && it.text[n - 1] != ',') settext(it, hcat2(it.text, ","));
 }
 
+// s may lie in the text itself: it is copied before the text is cleared.
 void itemset(itemtxt& it, const char* s) {
+  char* copy = sdup(s);
   itemclear(it);
-  itemadd(it, s);
+  itemadd(it, copy);
+  freebuf(copy);
 }
 
+// The closing comma and s are joined in one new text, so s may lie in the old one.
 void itemadd(itemtxt& it, const char* s) {
-  itemclose(it);
-  if (!s || !*s) return;
-  settext(it, hcat2(it.text, s));
+  if (!s || !*s) {
+    itemclose(it);
+    return;
+  }
+  size_t n = strlen(it.text);
+  settext(it, hcat3(it.text, n > 0 && it.text[n - 1] != ',' ? "," : "", s));
   itemclose(it);
 }
 
@@ -109,10 +116,11 @@ int itemcount(const itemtxt& it) { return cntitems(it.text); }
 int itemnone(const itemtxt& it) { return itemcount(it) == 0; }
 int itemany(const itemtxt& it) { return itemcount(it) > 0; }
 
+// The item is copied before itemclose, so s may lie in the text itself.
 int itemhas(itemtxt& it, const char* s) {
+  std::string inner = std::string(",") + (s ? s : "") + ",";
   itemclose(it);
-  if (!s || !*s) return 0;
-  std::string inner = std::string(",") + s + ",";
+  if (inner.size() == 2) return 0;
   return findci(it.text, inner.c_str()) > 0 || startsci(it.text, inner.c_str() + 1);
 }
 
@@ -122,10 +130,10 @@ static void cutbytes(itemtxt& it, size_t off, size_t count) {
 }
 
 void itemdel(itemtxt& it, const char* s) {
+  std::string inner = std::string(",") + (s ? s : "") + ",";
+  size_t n = inner.size() - 2;
   itemclose(it);
-  if (!s || !*s) return;
-  size_t n = strlen(s);
-  std::string inner = std::string(",") + s + ",";
+  if (n == 0) return;
   int p = findci(it.text, inner.c_str());
   if (p > 0) {
     cutbytes(it, p, n + 1);

@@ -283,6 +283,10 @@ TEST_F(Files, MoveWipeOnlyAfterAnEqualCopy) {
 
   EXPECT_EQ(movewipe2(to.c_str(), path("no/dir/x").c_str()), 0);  // copy failed: kept
   EXPECT_EQ(bytes(to), "Data\r\n");
+  EXPECT_EQ(movewipe(to.c_str(), nullptr), 0);  // no target (a null name is empty): kept
+  EXPECT_EQ(movewipe(nullptr, to.c_str()), 0);
+  EXPECT_EQ(copyfile(nullptr, to.c_str()), 0);
+  EXPECT_EQ(bytes(to), "Data\r\n");
   EXPECT_EQ(movewipe2(to.c_str(), path("moved.txt").c_str()), 1);
   EXPECT_FALSE(fs::exists(to));
   EXPECT_EQ(bytes(path("moved.txt")), "Data\r\n");

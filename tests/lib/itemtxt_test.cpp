@@ -41,6 +41,18 @@ TEST(Itemtxt, AddingKeepsEveryItemClosedByAComma) {
     c.op(it, c.arg);
     EXPECT_STREQ(itemstr(it), c.want) << c.start << " + " << c.arg;
   }
+  // The adders may be given the itemtxt's own text, as a txt may.
+  hold(it, "a,b");
+  itemset(it, itemstr(it) + 2);
+  EXPECT_STREQ(itemstr(it), "b,");
+  hold(it, "b");
+  itemadd(it, itemstr(it));
+  EXPECT_STREQ(itemstr(it), "b,b,");
+  hold(it, "b");
+  EXPECT_EQ(itemhas(it, itemstr(it)), 1);
+  hold(it, "b");
+  itemdel(it, itemstr(it));
+  EXPECT_STREQ(itemstr(it), "");
   hold(it, "a,b");
   itemclose(it);
   EXPECT_STREQ(itemstr(it), "a,b,");
