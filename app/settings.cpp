@@ -132,6 +132,20 @@ void readoptions(const kvlist& l) {
 
 int ingrids(int n) { return n >= 1 && n <= gridcount; }
 
+// A grid number that the demo does not offer plays grid 1, as the rest of the game expects a
+// grid it can load; an old-format state of such a grid belongs to no grid and is not taken.
+void readfrom(const kvlist& l) {
+  int ver = kvgetint(l, "ver");
+  int gri = kvgetint(l, "gri");
+  readoptions(l);
+  readusr(l);
+  if (ver > 1)
+    readsaves(l);
+  else if (ingrids(gri))
+    readoldsave(l, gri);
+  curgrid = static_cast<int16_t>(ingrids(gri) ? gri : 0);
+}
+
 }  // namespace
 
 int writesettings() {
@@ -161,17 +175,7 @@ void readsettings() {
     kvlist l;
     lstload(l, settingsfile);
     lstsort(l);
-    int ver = kvgetint(l, "ver");
-    int gri = kvgetint(l, "gri");
-    readoptions(l);
-    readusr(l);
-    if (ver > 1)
-      readsaves(l);
-    else if (ingrids(gri))
-      readoldsave(l, gri);
-    // A grid number that the demo does not offer plays grid 1: the rest of the game expects
-    // a grid it can load. The saved states of the grids it offers are all read all the same.
-    curgrid = static_cast<int16_t>(ingrids(gri) ? gri : 0);
+    readfrom(l);
   }
   if (curgrid == 0) curgrid = 1;
 }

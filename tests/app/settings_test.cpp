@@ -245,7 +245,6 @@ TEST_F(Settings, AFailedWriteKeepsTheOldFile) {
   write(file, old);
   curgrid = 3;
   setgridsave(3, std::string(500, 'D').c_str());
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT((capfilesize(200), _exit(writesettings())), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(read(file), old);
   int files = 0;
