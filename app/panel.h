@@ -15,6 +15,9 @@ extern int16_t panelstrip;   // the strip covers client x panelstrip - 10 .. pan
 extern int16_t panelbottom;  // bottom of the "X" button
 extern int16_t verlabely, gridbtntop, levellabely, digitlabelx, digitlabely;
 extern uint8_t paneldirty;   // the next panelstates applies in full
+// The state panelstates last applied: outside the rules pages, in play, the rules page.
+// They start at 77, which matches no real state, so that the first call applies.
+extern int16_t seennorules, seenplay, seenpage;
 
 // Controls (the stopwatch field chronostatic is declared with the shell's values).
 extern HWND statusstatic;
