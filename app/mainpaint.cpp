@@ -35,20 +35,6 @@ namespace {
 
 constexpr int16_t slotmm = 12;  // size in mm given to slot 0 at every paint
 
-// A memory context holding bmp, handed back by endmem.
-HDC beginmem(HDC paint, HBITMAP bmp, HGDIOBJ& old) {
-  HDC mem = CreateCompatibleDC(paint);
-  old = mem ? SelectObject(mem, bmp) : nullptr;
-  return mem;
-}
-
-void endmem(HDC mem, HGDIOBJ old) {
-  if (!mem) return;
-  forgetdc(mem);
-  if (old) SelectObject(mem, old);
-  DeleteDC(mem);
-}
-
 // The grid layer is drawn into bufgrid only when the buffers were dropped.
 void gridlayer(HWND w, HDC paint) {
   if (bufgrid.valid) return;
