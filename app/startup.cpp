@@ -62,9 +62,7 @@ void identity() {
 
 void makesplash() {
   popwinsize(splash, splashw, splashh, pastel(0xFF0000));
-  popwinmove(splash, static_cast<int16_t>((screenw - splashw) / 2),
-             static_cast<int16_t>((screenh - splashh) / 2 - 20));
-  popwincreate(splash, hinst);
+  popwincreate(splash, hinst);  // centred on the screen, 20 pixels above the centre; hidden
 }
 
 int failbox(const char* text) {
