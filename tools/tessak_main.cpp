@@ -5,7 +5,7 @@
 #ifdef _WIN32
 // The system's start-up code asks for WinMain only after the libraries were searched: this
 // reference brings it in with the program's own objects.
-[[maybe_unused]] static int(WINAPI* const entry)(HINSTANCE, HINSTANCE, LPSTR, int) = WinMain;
+[[gnu::used]] static int(WINAPI* const entry)(HINSTANCE, HINSTANCE, LPSTR, int) = WinMain;
 #else
 int main() { return WinMain(nullptr, nullptr, GetCommandLineA(), SW_SHOWNORMAL); }
 #endif
