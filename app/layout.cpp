@@ -39,11 +39,12 @@ float cellunit() { return float(std::max<int16_t>(cellpx(), 1)); }
 
 int16_t absi(int v) { return int16_t(std::abs(v)); }
 
-// Cut so that the panel part stays reachable on a small screen: the window's corner comes
-// back onto the screen as far as the panel part allows, and the grid area keeps at least one
-// cell size of itself in view, so no scroll range runs past the grid.
+// So that the panel part stays reachable on a small screen: when the panel part (with one
+// cell size of the grid area) would pass the screen's edge, the window's corner comes back
+// onto the screen as far as it allows; and the grid area keeps at least one cell size of
+// itself in view, so no scroll range runs past the grid.
 void fitcorner(int dx, int dy) {
-  int panelw = gridx0 + 2 * dx, panelpart = dy + panelbottom + 10;
+  int panelw = gridx0 + 2 * dx + cellpx(), panelpart = dy + panelbottom + 10;
   winleft = int16_t(std::min<int>(winleft, std::max(0, screenw - panelw)));
   wintop = int16_t(std::min<int>(wintop, std::max(0, screenh - 30 - panelpart)));
 }
@@ -109,7 +110,8 @@ void relayout(HWND w) {
 void calclayout() {
   if (!curslot || !curdc) return;
   needgeom(*curslot);
-  if (!curslot->okhexarr) return;
+  // A slot without a grid may still get an empty hexagon array: it has nothing to lay out.
+  if (!curslot->okhexarr || curslot->ncells < 1) return;
   gridext();
   int h = cellpx(), dx = mainrgn.dx, dy = mainrgn.dy;
   gridx0 = 80;

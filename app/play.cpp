@@ -115,6 +115,15 @@ int askswitch(int n) {
   return msgyesno(txtstr(q), MB_ICONQUESTION);
 }
 
+// A grid loaded again right after itself keeps its cells, and a saved state that is empty
+// or short names none of them: the player's values and marks go first, so that loading
+// always gives the saved play and nothing else.
+void emptyplay(grid& g) {
+  if (!g.okcellarr) return;
+  clearuservals(g);
+  clearallmarks(g);
+}
+
 void loadplay(int16_t n, const char* id) {
   setmode(5);
   popwinmove(splash, int16_t(winleft + 180), int16_t(wintop + 180));
@@ -127,7 +136,9 @@ void loadplay(int16_t n, const char* id) {
   hilitered = hilitegreen = hiliteorange = 0;
   txt save;
   getgridsave(save, n);
+  emptyplay(*curslot);
   setplaystate(*curslot, txtstr(save));
+  calccands(*curslot);
   histreset(movehist);
 }
 

@@ -4,11 +4,13 @@
 #include "app/layout.h"
 #include "app/mainwnd.h"
 #include "app/play.h"
+#include "app/settings.h"
 #include "app/shellvals.h"
 #include "app/winplace.h"
 #include "grid/cellvals.h"
 #include "grid/gridslot.h"
 #include "grid/records.h"
+#include "grid/refresh.h"
 #include "lib/startenv.h"
 #include "screen/appmode.h"
 #include "screen/pagedc.h"
@@ -39,7 +41,7 @@ void resetplay() {
 }
 
 void PlayTest::SetUp() {
-  AppTest::SetUp();
+  FileTest::SetUp();
   resetplay();
   plat::hlsetscreen(1600, 1200);
   screenw = 1600;
@@ -53,8 +55,11 @@ void PlayTest::SetUp() {
   mainwnd = win;
   rgnoffsets(mainrgn, win);
   curgrid = 1;
+  setcellsize(40);
   ASSERT_EQ(switchgrid(win, 1, "", 0), 1);
+  setcellsize(40);
   makedcs();
+  gridrefresh(gridslots[0]);
   calccands(gridslots[0]);
   beeps();
 }
@@ -69,7 +74,7 @@ void PlayTest::makedcs() {
 
 void PlayTest::TearDown() {
   resetplay();
-  AppTest::TearDown();
+  FileTest::TearDown();
 }
 
 std::string beeps() {

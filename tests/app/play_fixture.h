@@ -9,7 +9,7 @@
 #include "platform/win.h"
 #include "tests/app/app_fixture.h"
 
-class PlayTest : public AppTest {
+class PlayTest : public FileTest {
  protected:
   HWND win = nullptr;
   void SetUp() override;
