@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/gamechrono.h"
+#include "app/layout.h"
 #include "app/messages.h"
 #include "app/panel.h"
 #include "app/popwin.h"
@@ -223,6 +224,38 @@ TEST_F(MainWndTest, MinimisingPausesAndRestoringResumes) {
                            },
                            [] { EXPECT_EQ(minimised, 0); }, closestep()};
             }),
+            0);
+}
+
+// On a small screen the grid scrolls: the notice comes once, at the first paint that shows an
+// arrow, and a release on a shown arrow steps the scroll.
+TEST_F(MainWndTest, TheScrollNoticeComesOnceAndAnArrowStepsTheScroll) {
+  EXPECT_EQ(rungame(
+                [] {
+                  static float sx, sy;
+                  static int a = 0;
+                  while (a < 4 && !arrows[a]) a++;
+                  EXPECT_LT(a, 4);
+                  if (a == 4) return steps{closestep()};
+                  txt notice;
+                  msgtext(notice, 2, nullptr, nullptr);
+                  EXPECT_EQ(plat::hlboxes().size(), 1u);
+                  if (!plat::hlboxes().empty()) {
+                    EXPECT_EQ(plat::hlboxes()[0].text, txtstr(notice));
+                  }
+                  sx = scrollx;
+                  sy = scrolly;
+                  return steps{[] {
+                                 const int32_t* r = arrowrects[a];
+                                 plat::hlclick(mainwnd, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2);
+                               },
+                               [] {
+                                 EXPECT_TRUE(scrollx != sx || scrolly != sy);
+                                 EXPECT_EQ(plat::hlboxes().size(), 1u);  // no second notice
+                               },
+                               closestep()};
+                },
+                [] { plat::hlsetscreen(420, 300); }),
             0);
 }
 
