@@ -194,6 +194,42 @@ TEST_F(MainWndTest, HexagonHighlightsShiftAndClear) {
             0);
 }
 
+// Pressed on a hexagon zone and released d pixels away: up to 5 highlights, 6 to 24 does
+// nothing, 25 and more scrolls by the drag (upward, where the small screen leaves room).
+TEST_F(MainWndTest, ADragFromAHexagonZoneScrollsOnlyWhenLongEnough) {
+  struct drag {
+    int d;
+    bool hilite, scroll;
+  };
+  for (drag k : {drag{3, true, false}, drag{12, false, false}, drag{40, false, true}}) {
+    EXPECT_EQ(rungame(
+                  [k] {
+                    static std::vector<POINT> z;
+                    static float sx, sy;
+                    z = hexzones(100);
+                    EXPECT_FALSE(z.empty());
+                    if (z.empty()) return steps{closestep()};
+                    std::sort(z.begin(), z.end(), [](POINT a, POINT b) { return a.y > b.y; });
+                    sx = scrollx;
+                    sy = scrolly;
+                    return steps{[k] {
+                                   plat::hlmove(mainwnd, z[0].x, z[0].y);
+                                   plat::hldown(mainwnd, z[0].x, z[0].y);
+                                   plat::hlmove(mainwnd, z[0].x, z[0].y - k.d);
+                                   plat::hlup(mainwnd, z[0].x, z[0].y - k.d);
+                                 },
+                                 [k] {
+                                   EXPECT_EQ(hilitered > 0, k.hilite) << k.d;
+                                   EXPECT_EQ(scrollx != sx || scrolly != sy, k.scroll) << k.d;
+                                 },
+                                 closestep()};
+                  },
+                  [] { plat::hlsetscreen(420, 300); }),
+              0)
+        << k.d;
+  }
+}
+
 TEST_F(MainWndTest, ThePointerOverACellShowsItsNameInTheStatusField) {
   EXPECT_EQ(rungame([] {
               return steps{[] {
