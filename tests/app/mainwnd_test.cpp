@@ -295,13 +295,18 @@ TEST_F(MainWndTest, TheScrollNoticeComesOnceAndAnArrowStepsTheScroll) {
             0);
 }
 
-// The last page shows its number in the top-right corner; the picture stays loaded.
+// The first visit of a page loads its picture and later ones reuse it; the last page shows its
+// number in the top-right corner; a page number outside 1..9 leaves a plain cyan page.
 TEST_F(MainWndTest, TheRulesPagesPaintTheirPictureAndNumber) {
   EXPECT_EQ(rungame([] {
+              static HBITMAP first;
               return steps{[] { PostMessageA(mainwnd, WM_COMMAND, 24, 0); },
                            [] {
                              EXPECT_EQ(appmode, 6);
-                             EXPECT_NE(pageimgs[rulepage - 1].bmp, nullptr);
+                             EXPECT_EQ(rulepage, 1);
+                             first = pageimgs[0].bmp;
+                             EXPECT_NE(first, nullptr);
+                             EXPECT_EQ(pageimgs[8].bmp, nullptr);
                              rulepage = 9;
                              InvalidateRect(mainwnd, nullptr, FALSE);
                            },
@@ -313,6 +318,19 @@ TEST_F(MainWndTest, TheRulesPagesPaintTheirPictureAndNumber) {
                                for (int x = 764; x < 785; x++)
                                  if (im.at(x, y) == 0) dark++;
                              EXPECT_GT(dark, 5);
+                             rulepage = 1;
+                             InvalidateRect(mainwnd, nullptr, FALSE);
+                           },
+                           [] {
+                             EXPECT_EQ(pageimgs[0].bmp, first);
+                             rulepage = 10;
+                             InvalidateRect(mainwnd, nullptr, FALSE);
+                           },
+                           [] {
+                             plat::hlimage im = plat::hlsnap(mainwnd);
+                             for (POINT p : {POINT{400, 300}, POINT{774, 25}, POINT{200, 450}})
+                               EXPECT_EQ(im.at(p.x, p.y), 0xFFFF00u) << p.x << "," << p.y;
+                             rulepage = 1;
                              PostMessageA(mainwnd, WM_COMMAND, 23, 0);
                            },
                            [] { EXPECT_EQ(appmode, 5); }, closestep()};
