@@ -20,13 +20,16 @@
 
 using gamestep = std::function<void()>;
 
-// script runs once the start-up is complete (the first paint done) and gives the steps. The
-// result is 0 when every check of the child held, else its exit status (100 for a crash).
-inline int rungame(const std::function<std::vector<gamestep>()>& script) {
+// script runs once the start-up is complete (the first paint done) and gives the steps; before,
+// when given, runs ahead of the start-up (a screen size, say). The result is 0 when every check
+// of the child held, else its exit status (100 for a crash).
+inline int rungame(const std::function<std::vector<gamestep>()>& script,
+                   const std::function<void()>& before = {}) {
   std::fflush(stdout);
   pid_t pid = fork();
   if (pid == 0) {
     plat::hlreset();
+    if (before) before();
     std::vector<gamestep> steps;
     size_t next = 0;
     bool started = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/gamechrono.h"
+#include "app/layout.h"
 #include "app/messages.h"
 #include "app/panel.h"
 #include "app/popwin.h"
@@ -193,6 +194,42 @@ TEST_F(MainWndTest, HexagonHighlightsShiftAndClear) {
             0);
 }
 
+// Pressed on a hexagon zone and released d pixels away: up to 5 highlights, 6 to 24 does
+// nothing, 25 and more scrolls by the drag (upward, where the small screen leaves room).
+TEST_F(MainWndTest, ADragFromAHexagonZoneScrollsOnlyWhenLongEnough) {
+  struct drag {
+    int d;
+    bool hilite, scroll;
+  };
+  for (drag k : {drag{3, true, false}, drag{12, false, false}, drag{40, false, true}}) {
+    EXPECT_EQ(rungame(
+                  [k] {
+                    static std::vector<POINT> z;
+                    static float sx, sy;
+                    z = hexzones(100);
+                    EXPECT_FALSE(z.empty());
+                    if (z.empty()) return steps{closestep()};
+                    std::sort(z.begin(), z.end(), [](POINT a, POINT b) { return a.y > b.y; });
+                    sx = scrollx;
+                    sy = scrolly;
+                    return steps{[k] {
+                                   plat::hlmove(mainwnd, z[0].x, z[0].y);
+                                   plat::hldown(mainwnd, z[0].x, z[0].y);
+                                   plat::hlmove(mainwnd, z[0].x, z[0].y - k.d);
+                                   plat::hlup(mainwnd, z[0].x, z[0].y - k.d);
+                                 },
+                                 [k] {
+                                   EXPECT_EQ(hilitered > 0, k.hilite) << k.d;
+                                   EXPECT_EQ(scrollx != sx || scrolly != sy, k.scroll) << k.d;
+                                 },
+                                 closestep()};
+                  },
+                  [] { plat::hlsetscreen(420, 300); }),
+              0)
+        << k.d;
+  }
+}
+
 TEST_F(MainWndTest, ThePointerOverACellShowsItsNameInTheStatusField) {
   EXPECT_EQ(rungame([] {
               return steps{[] {
@@ -226,13 +263,50 @@ TEST_F(MainWndTest, MinimisingPausesAndRestoringResumes) {
             0);
 }
 
-// The last page shows its number in the top-right corner; the picture stays loaded.
+// On a small screen the grid scrolls: the notice comes once, at the first paint that shows an
+// arrow, and a release on a shown arrow steps the scroll.
+TEST_F(MainWndTest, TheScrollNoticeComesOnceAndAnArrowStepsTheScroll) {
+  EXPECT_EQ(rungame(
+                [] {
+                  static float sx, sy;
+                  static int a = 0;
+                  while (a < 4 && !arrows[a]) a++;
+                  EXPECT_LT(a, 4);
+                  if (a == 4) return steps{closestep()};
+                  txt notice;
+                  msgtext(notice, 2, nullptr, nullptr);
+                  EXPECT_EQ(plat::hlboxes().size(), 1u);
+                  if (!plat::hlboxes().empty()) {
+                    EXPECT_EQ(plat::hlboxes()[0].text, txtstr(notice));
+                  }
+                  sx = scrollx;
+                  sy = scrolly;
+                  return steps{[] {
+                                 const int32_t* r = arrowrects[a];
+                                 plat::hlclick(mainwnd, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2);
+                               },
+                               [] {
+                                 EXPECT_TRUE(scrollx != sx || scrolly != sy);
+                                 EXPECT_EQ(plat::hlboxes().size(), 1u);  // no second notice
+                               },
+                               closestep()};
+                },
+                [] { plat::hlsetscreen(420, 300); }),
+            0);
+}
+
+// The first visit of a page loads its picture and later ones reuse it; the last page shows its
+// number in the top-right corner; a page number outside 1..9 leaves a plain cyan page.
 TEST_F(MainWndTest, TheRulesPagesPaintTheirPictureAndNumber) {
   EXPECT_EQ(rungame([] {
+              static HBITMAP first;
               return steps{[] { PostMessageA(mainwnd, WM_COMMAND, 24, 0); },
                            [] {
                              EXPECT_EQ(appmode, 6);
-                             EXPECT_NE(pageimgs[rulepage - 1].bmp, nullptr);
+                             EXPECT_EQ(rulepage, 1);
+                             first = pageimgs[0].bmp;
+                             EXPECT_NE(first, nullptr);
+                             EXPECT_EQ(pageimgs[8].bmp, nullptr);
                              rulepage = 9;
                              InvalidateRect(mainwnd, nullptr, FALSE);
                            },
@@ -244,6 +318,19 @@ TEST_F(MainWndTest, TheRulesPagesPaintTheirPictureAndNumber) {
                                for (int x = 764; x < 785; x++)
                                  if (im.at(x, y) == 0) dark++;
                              EXPECT_GT(dark, 5);
+                             rulepage = 1;
+                             InvalidateRect(mainwnd, nullptr, FALSE);
+                           },
+                           [] {
+                             EXPECT_EQ(pageimgs[0].bmp, first);
+                             rulepage = 10;
+                             InvalidateRect(mainwnd, nullptr, FALSE);
+                           },
+                           [] {
+                             plat::hlimage im = plat::hlsnap(mainwnd);
+                             for (POINT p : {POINT{400, 300}, POINT{774, 25}, POINT{200, 450}})
+                               EXPECT_EQ(im.at(p.x, p.y), 0xFFFF00u) << p.x << "," << p.y;
+                             rulepage = 1;
                              PostMessageA(mainwnd, WM_COMMAND, 23, 0);
                            },
                            [] { EXPECT_EQ(appmode, 5); }, closestep()};

@@ -77,12 +77,17 @@ void PlayTest::TearDown() {
   FileTest::TearDown();
 }
 
-std::string beeps() {
+std::string beepsfrom(size_t from) {
   std::string s;
   const auto& all = plat::hlbeeps();
-  for (size_t i = beepsseen; i < all.size(); i++)
+  for (size_t i = from; i < all.size(); i++)
     s += std::to_string(all[i].freq) + "/" + std::to_string(all[i].ms) + ",";
-  beepsseen = all.size();
+  return s;
+}
+
+std::string beeps() {
+  std::string s = beepsfrom(beepsseen);
+  beepsseen = plat::hlbeeps().size();
   return s;
 }
 

@@ -2,6 +2,7 @@
 // drawing contexts made from it, and grid 1 of the demo loaded through the grid switch.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,4 +22,5 @@ class PlayTest : public FileTest {
 void resetplay();
 // The beeps since the last call, as "freq/ms" items.
 std::string beeps();
+std::string beepsfrom(size_t from);  // the beeps from record `from` on, the same way
 int findcell(int empty, int given);  // first cell of slot 0 that is so, 0 for none
