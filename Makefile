@@ -1,6 +1,7 @@
 # Tessak: every command does its own set-up on a fresh Debian machine.
 #   make test   install what the build needs, build, and run every test twice
 #               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer)
+#   make run    build and start the game (its settings file goes to build/run/)
 #   make bench  build and run the benchmarks
 #   make windows  cross-compile for 32-bit Windows (MinGW-w64)
 
@@ -14,7 +15,7 @@ ASAN_BUILD := build-asan
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build test test-plain test-asan bench windows windows-deps clean
+.PHONY: deps configure build run test test-plain test-asan bench windows windows-deps clean
 
 deps:
 	@missing=""; \
@@ -45,6 +46,11 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 test: test-plain test-asan
+
+# The game on the default backend, started in a folder of its own: the settings and progress
+# file is written to the current directory, and the program is not in it, so it runs as built.
+run: build
+	mkdir -p $(BUILD)/run && cd $(BUILD)/run && ../tools/tessak
 
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAK_TESTS=OFF -DTESSAK_BENCH=ON

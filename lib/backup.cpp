@@ -50,6 +50,24 @@ char* periodcode(txt& out, int period) {
   return txtset(out, "");
 }
 
+// A path split after its last separator: the folder with that separator, and the file name.
+void splitname(txt& folder, txt& file, const char* path) {
+  const char* p = path ? path : "";
+  const char* cut = p;
+  for (const char* c = p; *c; c++)
+    if (*c == '/' || *c == '\\') cut = c + 1;
+  txtsetn(folder, p, static_cast<int>(cut - p));
+  txtset(file, cut);
+}
+
+// Generation i of a rotcopies pattern: the first '#' of its file name replaced by i; a '#' of
+// the folder stays, so the copies stay in the pattern's folder.
+char* rotname(txt& out, const txt& folder, const txt& file, int i) {
+  txt name;
+  txtsubsti(name, txtstr(file), i);
+  return txtset2(out, txtstr(folder), txtstr(name));
+}
+
 }  // namespace
 
 backup::backup() { bkinit5(*this); }
@@ -138,14 +156,16 @@ int bkrotateonce(backup& b) {
 }
 
 void rotcopies(const char* source, int n, const char* pattern) {
-  if (!hastexti(pattern, "#") || n <= 0 || n >= 100000) return;
+  txt folder, file;
+  splitname(folder, file, pattern);
+  if (!hastexti(txtstr(file), "#") || n <= 0 || n >= 100000) return;
   txt from, to;
   for (int i = n; i >= 1; i--) {
     if (i == 1)
       txtset(from, source);
     else
-      txtsubsti(from, pattern, i - 1);
-    txtsubsti(to, pattern, i);
+      rotname(from, folder, file, i - 1);
+    rotname(to, folder, file, i);
     copyfile(txtstr(from), txtstr(to));
   }
 }

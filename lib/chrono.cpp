@@ -1,5 +1,7 @@
 #include "lib/chrono.h"
 
+#include <cstdint>
+
 #include "lib/ctextsearch.h"
 #include "lib/tmpring.h"
 #include "platform/win.h"
@@ -10,6 +12,13 @@ namespace {
 uint32_t runms(chrono& c) {
   c.last = GetTickCount();
   return c.last - c.start;
+}
+
+// a + b held at the bounds of a 32-bit count: seconds read from a damaged settings file never
+// make the sum wrap.
+int32_t addheld(int32_t a, int64_t b) {
+  int64_t r = int64_t(a) + b;
+  return static_cast<int32_t>(r > INT32_MAX ? INT32_MAX : r < INT32_MIN ? INT32_MIN : r);
 }
 
 }  // namespace
@@ -40,16 +49,16 @@ void chronostart(chrono& c) {
 void chronostop(chrono& c) {
   if (!c.running) return;
   uint32_t d = runms(c);
-  c.tenths += static_cast<int32_t>(d / 100);
-  c.seconds += static_cast<int32_t>(d / 1000);
+  c.tenths = addheld(c.tenths, d / 100);
+  c.seconds = addheld(c.seconds, d / 1000);
   c.running = 0;
 }
 
-void chronoadd(chrono& c, int n) { c.seconds += n; }
+void chronoadd(chrono& c, int n) { c.seconds = addheld(c.seconds, n); }
 
 int chronosecs(chrono& c) {
   if (!c.running) return c.seconds;
-  return static_cast<int>(runms(c) / 1000) + c.seconds;
+  return addheld(c.seconds, runms(c) / 1000);
 }
 
 void chronosplit(chrono& c) {
@@ -89,7 +98,7 @@ char* chronotxt(chrono& c, txt& out) {
 
 int chronotenths(chrono& c) {
   if (!c.running) return c.tenths;
-  return static_cast<int>(runms(c) / 100) + c.tenths;
+  return addheld(c.tenths, runms(c) / 100);
 }
 
 int chronoevery(chrono& c, int n) {
@@ -101,7 +110,7 @@ int chronoevery(chrono& c, int n) {
   return 1;
 }
 
-void chronosubtenths(chrono& c, int n) { c.tenths -= n; }
+void chronosubtenths(chrono& c, int n) { c.tenths = addheld(c.tenths, -int64_t(n)); }
 
 void chronodays(chrono& c) {
   c.nodays = 0;

@@ -37,6 +37,23 @@ template <class F> void eachentry(const char* folder, const char* pattern, F fn)
   while (dirnext(&first, txtstr(spec), &handle, &e) == 0) fn(txtstr(f), e);
 }
 
+// The patterns of a comma list, trimmed, empty ones dropped.
+void patternlist(txtlist& pats, const char* patterns) {
+  txt rest, item;
+  txtset(rest, patterns);
+  while (txtany(rest)) {
+    txtpopitem(item, txtstr(rest));
+    if (txtany(item)) lstadd(pats, txtstr(item));
+  }
+}
+
+// Every entry that one of the patterns of a comma list finds in folder.
+template <class F> void eachfound(const char* folder, const char* patterns, F fn) {
+  txtlist pats;
+  patternlist(pats, patterns);
+  for (txtnode* n = pats.head; n; n = n->next) eachentry(folder, n->text, fn);
+}
+
 int isdots(const char* name) { return sameci2(name, ".", ".."); }
 
 void templatetext(txt& out, const _finddata_t& e, const char* folder, const char* tmpl) {
@@ -196,12 +213,7 @@ void dirlist2(int type, txtlist& out, const char* folder, const txtlist& pattern
 void dirlistc(int type, txtlist& out, const char* folder, const char* patterns,
               const char* tmpl) {
   txtlist pats;
-  txt rest, item;
-  txtset(rest, patterns);
-  while (txtany(rest)) {
-    txtpopitem(item, txtstr(rest));
-    if (txtany(item)) lstadd(pats, txtstr(item));
-  }
+  patternlist(pats, patterns);
   dirlist(type, out, folder, pats, tmpl);
 }
 
@@ -253,16 +265,17 @@ void copynames(const char* from, const char* to, const char* names) {
   }
 }
 
-// The batch operations take each found file as it is, in the folder where it was found.
+// The batch operations take each found file as it is, in the folder where it was found; the
+// pattern is a comma list, as for the listings.
 void dirdelete(const char* folder, const char* pattern) {
-  eachentry(folder, pattern, [](const char* f, const _finddata_t& e) {
+  eachfound(folder, pattern, [](const char* f, const _finddata_t& e) {
     txt p;
     if (!isfolder(e)) fileremove(joinname(p, f, e.name));
   });
 }
 
 void dircopy(const char* from, const char* to, const char* pattern) {
-  eachentry(from, pattern, [to](const char* f, const _finddata_t& e) {
+  eachfound(from, pattern, [to](const char* f, const _finddata_t& e) {
     txt a, b;
     if (!isfolder(e)) copyfile(joinname(a, f, e.name), joinname(b, to, e.name));
   });

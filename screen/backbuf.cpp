@@ -24,6 +24,17 @@ void newbuf(backbuf& b, HDC paint) {
   b.valid = b.bmp != nullptr;
 }
 
+void copybuf(HDC paint, const backbuf& from, const backbuf& to) {
+  if (!from.valid || !to.valid) return;
+  HGDIOBJ oldfrom, oldto;
+  HDC src = beginmem(paint, from.bmp, oldfrom), dst = beginmem(paint, to.bmp, oldto);
+  if (src && dst) BitBlt(dst, 0, 0, bufw, bufh, src, 0, 0, SRCCOPY);
+  endmem(dst, oldto);
+  endmem(src, oldfrom);
+}
+
+}  // namespace
+
 // A memory context over bmp; endmem hands it back without any object of ours in it.
 HDC beginmem(HDC paint, HBITMAP bmp, HGDIOBJ& old) {
   HDC mem = CreateCompatibleDC(paint);
@@ -37,17 +48,6 @@ void endmem(HDC mem, HGDIOBJ old) {
   if (old) SelectObject(mem, old);
   DeleteDC(mem);
 }
-
-void copybuf(HDC paint, const backbuf& from, const backbuf& to) {
-  if (!from.valid || !to.valid) return;
-  HGDIOBJ oldfrom, oldto;
-  HDC src = beginmem(paint, from.bmp, oldfrom), dst = beginmem(paint, to.bmp, oldto);
-  if (src && dst) BitBlt(dst, 0, 0, bufw, bufh, src, 0, 0, SRCCOPY);
-  endmem(dst, oldto);
-  endmem(src, oldfrom);
-}
-
-}  // namespace
 
 int buftopfree() { return dropbuf(buftop); }
 

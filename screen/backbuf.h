@@ -25,3 +25,8 @@ void bufmakebg(HWND w, HDC paint);
 int bufcheck(HWND w, HDC paint);  // 1 when the client size changed
 void bufmakegrid(HWND w, HDC paint);
 void bufmaketop(HWND w, HDC paint);
+
+// A memory context compatible with paint holding bmp (old: what the selection displaced);
+// endmem hands it back without any object of ours in it, and deletes it.
+HDC beginmem(HDC paint, HBITMAP bmp, HGDIOBJ& old);
+void endmem(HDC mem, HGDIOBJ old);

@@ -1,5 +1,7 @@
 #include "screen/windc.h"
 
+#include "app/settings.h"
+
 #include "grid/candidates.h"
 #include "grid/gridslot.h"
 #include "lib/unscramble.h"
@@ -32,9 +34,9 @@ void resetsession() {
   setappli(0);
   colordisp = 0;
   selcell = 1;
-  // Here the shell applies the cell size setting to slot 0 and marks the layout invalid
-  // (setcellsize); the shell is not part of the screen library, and it applies the size
-  // again once the settings are read.
+  // The one call from the screen up into the shell: the cell size setting is applied to
+  // slot 0 and the layout marked invalid.
+  setcellsize(cellsize);
   firstpaint = 1;
   initcolors();
   nopartners = 1;

@@ -127,6 +127,15 @@ TEST_F(BackupTest, RotCopies) {
   EXPECT_EQ(d.read("a1.bak"), "a=1\r\n");
   rotcopies(d.at("settings.txt").c_str(), 3, d.at("plain.bak").c_str());
   EXPECT_FALSE(d.has("plain.bak"));
+  // A '#' of the folder is no generation mark.
+  d.mkdir("old#");
+  d.mkdir("old1");
+  rotcopies(d.at("settings.txt").c_str(), 2, d.at("old#/b#.bak").c_str());
+  EXPECT_EQ(d.read("old#/b1.bak"), "a=1\r\n");
+  EXPECT_FALSE(d.has("old1/b#.bak"));
+  rotcopies(d.at("settings.txt").c_str(), 2, d.at("old#/plain.bak").c_str());
+  EXPECT_FALSE(d.has("old#/plain.bak"));
+  EXPECT_FALSE(d.has("old1/plain.bak"));
 }
 
 TEST_F(BackupTest, WipeList) {

@@ -101,3 +101,19 @@ TEST_F(ChronoTest, EveryNTenths) {
   chronosubtenths(w, 3);
   EXPECT_EQ(w.tenths, -3);
 }
+
+TEST_F(ChronoTest, CountsHoldAtTheirBounds) {
+  chrono w;
+  chronoadd(w, INT32_MAX);  // as from a damaged settings file
+  chronostart(w);
+  plat::hladvance(5000);
+  EXPECT_EQ(chronosecs(w), INT32_MAX);
+  chronostop(w);
+  chronoadd(w, 1);
+  EXPECT_EQ(chronosecs(w), INT32_MAX);
+  chronoadd(w, INT32_MIN);
+  chronoadd(w, INT32_MIN);
+  EXPECT_EQ(chronosecs(w), INT32_MIN);
+  chronosubtenths(w, INT32_MIN);
+  EXPECT_EQ(chronotenths(w), INT32_MAX);
+}

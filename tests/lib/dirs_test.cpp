@@ -144,3 +144,18 @@ TEST_F(DirsTest, BatchOperationsTakeFoundNamesAsTheyAre) {
   EXPECT_FALSE(d.has("a.txt"));
   EXPECT_FALSE(d.has("deep.txt"));
 }
+
+// The pattern of a batch operation is a comma list, as for the listings.
+TEST_F(DirsTest, BatchOperationsTakeAListOfPatterns) {
+  tempfolder to;
+  dircopy(d.path.c_str(), to.path.c_str(), " *.bmp, a.*,,sub/*.txt");
+  EXPECT_EQ(to.read("pic.bmp"), "bm");
+  EXPECT_EQ(to.read("a.txt"), "123456789012");
+  EXPECT_EQ(to.read("deep.txt"), "deep");
+  EXPECT_FALSE(to.has("x,y.txt"));
+  dirdelete(d.path.c_str(), "*.bmp ,sub/*");
+  EXPECT_FALSE(d.has("pic.bmp"));
+  EXPECT_FALSE(d.has("sub/deep.txt"));
+  EXPECT_TRUE(d.has("a.txt"));
+  EXPECT_TRUE(d.has("x,y.txt"));
+}

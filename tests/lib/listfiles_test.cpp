@@ -1,8 +1,6 @@
 #include "lib/listfiles.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "lib/files.h"
 #include "lib/txt.h"
 #include "lib/txtlist.h"
+#include "tests/filecap_fixture.h"
 #include "tests/lib/textfile_fixture.h"
 
 namespace fs = std::filesystem;
@@ -69,16 +68,6 @@ TEST_F(ListFiles, SaveThatCannotStartWritesNothing) {
   EXPECT_TRUE(fs::is_directory(path("sub")));
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_FALSE(fs::exists(path("no")));
-}
-
-// Caps the size of any file this process writes (root included), so that writing stops
-// half-way with an error instead of a signal.
-static void capfilesize(rlim_t bytes) {
-  signal(SIGXFSZ, SIG_IGN);
-  rlimit lim;
-  getrlimit(RLIMIT_FSIZE, &lim);
-  lim.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &lim);
 }
 
 TEST_F(ListFiles, SaveThatFailsHalfWayKeepsTheOldFile) {

@@ -38,7 +38,14 @@ TEST_F(ColourTest, TheStartUpResetLeavesThePlayPaletteAndTheStartMode) {
   selcell = 7;
   firstpaint = 0;
   setcurslot(gridslots[3], 3);
+  const int16_t oldsize = cellsize;
+  cellsize = 60;
+  layoutok = 1;
   resetsession();
+  // The cell size setting reaches slot 0 and the layout is to be made again.
+  EXPECT_EQ(gridslots[0].cellsz, 60);
+  EXPECT_EQ(layoutok, 0);
+  cellsize = oldsize;
   expectplaypalette();
   EXPECT_EQ(appmode, 1);
   EXPECT_EQ(appli, 4);

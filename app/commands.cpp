@@ -1,0 +1,206 @@
+#include "app/commands.h"
+
+#include <algorithm>
+
+#include "app/digits.h"
+#include "app/gamechrono.h"
+#include "app/history.h"
+#include "app/layout.h"
+#include "app/mainwnd.h"
+#include "app/messages.h"
+#include "app/panel.h"
+#include "app/play.h"
+#include "app/rules.h"
+#include "app/settings.h"
+#include "app/shellvals.h"
+#include "app/tooltip.h"
+#include "app/winplace.h"
+#include "grid/cellvals.h"
+#include "grid/gridslot.h"
+#include "grid/playstate.h"
+#include "lib/chrono.h"
+#include "lib/msgbox.h"
+#include "lib/tmpring.h"
+#include "screen/appmode.h"
+#include "screen/backbuf.h"
+#include "screen/shellstate.h"
+
+int16_t cmdbusy = 0;
+int16_t boxdepth = 0;
+txt rulesnap;
+txtlist rulehist;
+int16_t rulehistpos = 0;
+
+void cmdenter() { cmdbusy++; }
+void cmdleave() { cmdbusy = int16_t(std::max(cmdbusy - 1, 0)); }
+void modalin() { boxdepth++; }
+void modalout() { boxdepth = int16_t(std::max(boxdepth - 1, 0)); }
+
+namespace {
+
+// Play is inactive (the stopwatch stops) while a command's box is open.
+void boxopen() {
+  modalin();
+  timeractive(0);
+}
+
+void boxclosed() {
+  modalout();
+  timeractive(1);
+}
+
+int askbox(int message, int type) {
+  txt text;
+  msgtext(text, message, nullptr, nullptr);
+  boxopen();
+  int yes = msgyesno(txtstr(text), type);
+  boxclosed();
+  return yes;
+}
+
+void cellchange(int16_t size) {
+  cellsize = size;
+  askredraw();
+  paneldirty = 1;
+  setcellsize(cellsize);
+  buffree();
+  if (curslot) slotsetmode(*curslot, curslot->dispmode);
+}
+
+// Up to six boxes; Cancel on any of the first five ends the run.
+void inforun() {
+  static const int pages[] = {7, 15, 14, 3, 13};
+  boxopen();
+  int go = 1;
+  for (int k = 0; k < 5 && go; k++) {
+    txt text;
+    if (k == 0)
+      msgtext(text, 7, curslot ? txtstr(curslot->gridid) : "", itos(curslot ? curslot->ncells : 0));
+    else
+      msgtext(text, pages[k], nullptr, nullptr);
+    go = msgokcancel(txtstr(text), MB_ICONINFORMATION);
+  }
+  if (go) {
+    txt text;
+    msgtext(text, 2, nullptr, nullptr);
+    msgok(txtstr(text), MB_ICONINFORMATION);
+  }
+  boxclosed();
+}
+
+void pausegame() {
+  if (!askbox(8, 0x130)) return;
+  tiphide(tips);
+  ShowWindow(mainwnd, SW_MINIMIZE);
+  timerpause(1);
+}
+
+void backtofixed() {
+  if (!askbox(10, 0x130)) return;
+  if (curslot) clearuservals(*curslot);
+  askredraw();
+  histreset(movehist);
+  if (curgrid >= 0 && curgrid < chronocount) chronoreset(gridchronos[curgrid]);
+}
+
+void switchlanguage() {
+  english = uint8_t(1 - english);
+  settips();
+  boxopen();
+  msgok(english ? "English" : "Fran\xE7" "ais", MB_ICONINFORMATION);
+  boxclosed();
+}
+
+void enterrules() {
+  tiphide(tips);
+  sixview = 0;
+  if (curgrid > 0) {
+    timeractive(0);
+    if (curslot) getplaystate(*curslot, 3, rulesnap);
+    rulehistpos = histexport(movehist, rulehist);
+  }
+  rulepage = 1;
+  setmode(6);
+  for (uint8_t& a : arrows) a = 0;
+  settips();
+  showpanel(SW_HIDE);
+  dropregion(mainwnd);
+  askredraw();
+}
+
+void leaverules(HWND w) {
+  tiphide(tips);
+  if (curgrid > 0) {
+    redrawreq = switchgrid(w, curgrid, "", 0);
+    setplaystate(*curslot, txtstr(rulesnap));
+    setmode(5);
+    histimport(movehist, rulehistpos, rulehist);
+    settips();
+    showpanel(SW_SHOW);
+    timeractive(1);
+  } else {
+    setmode(1);
+    histreset(movehist);
+  }
+  askredraw();
+}
+
+void turnpage(int by) {
+  rulepage = int16_t(std::clamp(rulepage + by, int(rulefirst), int(rulelast)));
+  askredraw();
+}
+
+// Grid buttons 30..34 stand for the grids 5, 2, 4, 3 and 1.
+void gridbutton(HWND w, int id) {
+  static const int16_t grids[] = {5, 2, 4, 3, 1};
+  redrawreq = switchgrid(w, grids[id - 30], "", 1);
+}
+
+}  // namespace
+
+void savegrid() {
+  if (curgrid <= 0 || !curslot) return;
+  txt state;
+  getplaystate(*curslot, 3, state);
+  setgridsave(curgrid, txtstr(state));
+  writesettings();
+}
+
+void cmdrun(HWND w, int id) {
+  switch (id) {
+    case 2: case 3: case 4: case 5: stepscroll(id); break;
+    case 8: histstep(6); askredraw(); break;
+    case 9: histstep(5); askredraw(); break;
+    case 10: cellchange(int16_t(std::min(cellsize + 10, int(cellmax)))); break;
+    case 12: inforun(); break;
+    case 13: pickdigit(0); break;
+    case 14: case 15: case 16: case 17: case 18: case 19: pickdigit(id - 13); break;
+    case 20: pausegame(); break;
+    case 21: cellchange(int16_t(std::max(cellsize - 10, int(cellmin)))); break;
+    case 22: SendMessageA(mainwnd, WM_CLOSE, 0, 0); break;
+    case 23: leaverules(w); break;
+    case 24: enterrules(); break;
+    case 25: turnpage(-1); break;
+    case 26: turnpage(1); break;
+    case 27: backtofixed(); break;
+    case 29: if (askbox(11, MB_ICONQUESTION)) savegrid(); break;
+    case 30: case 31: case 32: case 33: case 34: gridbutton(w, id); break;
+    case 36: switchlanguage(); break;
+    default: break;
+  }
+}
+
+LRESULT cmdarrive(HWND w, WPARAM wp) {
+  if (HIWORD(wp) == 0) {
+    if (cmdbusy > 0) {
+      refusebeep();
+    } else {
+      cmdenter();
+      cmdrun(w, LOWORD(wp));
+      cmdleave();
+    }
+  }
+  // A clicked button does not keep the focus.
+  if (GetFocus() != mainwnd) SetFocus(mainwnd);
+  return 0;
+}

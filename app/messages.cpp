@@ -1,0 +1,237 @@
+#include "app/messages.h"
+
+#include "grid/gridslot.h"
+#include "lib/txt.h"
+#include "lib/unscramble.h"
+
+uint8_t english = 0;
+
+namespace {
+
+// One step of a message: a stored piece ('s'), a stored piece used outside display mode 9
+// ('n') or only in it ('r'), a plain text ('t'), the first or second argument ('1', '2'), or
+// the grid-number token of the congratulation replaced by the first argument ('z').
+struct msgstep {
+  char kind;
+  const char* text;
+};
+
+constexpr msgstep end = {0, nullptr};
+constexpr msgstep arg1 = {'1', nullptr};
+constexpr msgstep arg2 = {'2', nullptr};
+constexpr msgstep sp = {'t', " "};
+constexpr msgstep nl = {'t', "\n"};
+
+// 2: the grid is larger than the window; the arrows and the drag scroll it.
+constexpr msgstep en2[] = {{'s', "rE#0KB#9aK3p)a*s)90[*a9aeB3sea*[3a*\""},
+                           sp,
+                           {'s', ")sK)*BaeVe)E3rK[aBae3KVa03c"},
+                           nl,
+                           {'s', "8p,KE$a*sKBKEaB03e#a,ppKa#av[3a9aj6EaE3aeY* "},
+                           sp,
+                           {'s', "EeKaaEbBae[3#s'9e63a*s3aE"},
+                           sp,
+                           {'s', "393bBaj6ErKBSa*KEaB"},
+                           end};
+constexpr msgstep fr2[] = {{'s',
+                            "r3\xEAKapK)V[Kp3aBKKB#bea)e\xE9"
+                            "ap*sKB "},
+                           sp,
+                           {'s',
+                            ")3v))3)BK)eeVaK,paKr[EaKaSa#)*3Ve)9\xE8"
+                            "b)<"},
+                           nl,
+                           {'s',
+                            "8),KS[Kp3ap3,p\xE9"
+                            "aSVK,pa#aSaKmpKea#5ap*seaKeV[3Ea9\xE8"
+                            "bKS3)PS* "},
+                           sp,
+                           {'s', "#s'9#a*V[3)*se=K*bSKEeKaS)SKaK)pap)BeaE"},
+                           sp,
+                           {'s',
+                            "Ke#j[3,p\xE9"
+                            "ap3ErsBeeaKeV[eaSV"},
+                           end};
+// 3: how to write and erase values and pencil marks.
+constexpr msgstep en3[] = {{'s', "t\"3aaBg)Ka9a3Y*a9aB0Bs[eKE98caEuEaa$YKB8K,VKB9*a**aa)E "},
+                           sp,
+                           {'n', "r*K*0Eap,eY*,#9BaB3aBpKaa,paKB"},
+                           {'r', "r)Ea*)36a*K*0Eap,eY*,#9U03#aYeDBaB3aBpKaa,paKB"},
+                           nl,
+                           {'s', "KeKKB3a**a6)KB9*aSeaKB3aa,p3)3a9aEBs[Kea9aB0Kpj#B*0eY* "},
+                           sp,
+                           {'s', ")36p,KaB)Y*,Bs3e+*KeKErYea*#V)Ka,pa9*aaBa)3aB"},
+                           end};
+constexpr msgstep fr3[] = {{'s',
+                            "rcaEu\xE0g)9SB)p8SBK\xE9"
+                            "ap,ja3b9aSP)**9t\"SaaaaK,EaKa3K,p)KaKeKb*,#aK))E "},
+                           nl,
+                           {'n', "K*,a5aSVKea#aSaKmpr33\xE9$p3Ea),KS3)PS* "},
+                           {'r', "UKsp#aKmeDK*,a5aSVKea#aSaKmpr)#*aK)S36a33\xE9$p3Ea),KS3)PS* "},
+                           nl,
+                           {'n', "#$3ae)S36)pKEa*3a*,#rEe,SaKmeaKa)VBE[,paQ"},
+                           {'r', "rKsp#aKsea)S36)pKEa*3a*,#)#*aK)\xE9#38KmeaKa)VBE[,paQ"},
+                           nl,
+                           {'s',
+                            "3b9a66KaKe3Kea#aSaKmpKb*,K\xEA"
+                            "ap,jaSpjKS3)PS* "},
+                           nl,
+                           {'s', "rKeb5aSVK6seaKeS3,bKp3Ea6Eap,jaE"},
+                           end};
+// 4: load another grid?
+constexpr msgstep en4[] = {{'t', plainmark("Load Grid #")}, arg1, {'t', plainmark(" ?")}, end};
+constexpr msgstep fr4[] = {{'s',
+                            "\xB0"
+                            "ap*seaK39#Kp3ap3se "},
+                           arg1,
+                           {'t', plainmark(" ?")},
+                           end};
+// 5: the chosen grid is already in use: reload it?
+constexpr msgstep en5[] = {{'t', plainmark("Grid #")},
+                           arg1,
+                           {'t', plainmark(" is already in use.")},
+                           {'t', "\n\n"},
+                           {'t', plainmark("Reload grid #")},
+                           arg1,
+                           {'t', plainmark(" ?")},
+                           end};
+constexpr msgstep fr5[] = {{'s',
+                            "\xB0"
+                            "ap*se#Kp3an"},
+                           arg1,
+                           {'s',
+                            ")S,#aH[BKr3EaK\xE0\xE9"
+                            "a)a"},
+                           {'t', "\n\n"},
+                           {'s',
+                            "\xB0"
+                            "ap*seaK39K#Kp3ap3se,1"},
+                           arg1,
+                           {'t', plainmark(" ?")},
+                           end};
+// 6: the grid is solved.
+constexpr msgstep en6[] = {{'s', "rKp))aYPa*qX#*eSesE[jEa*jS([3a)EBpB3# "},
+                           nl,
+                           {'z', nullptr},
+                           nl,
+                           {'t', plainmark("*** BRAVO ***")},
+                           end};
+constexpr msgstep fr6[] = {{'s',
+                            "Kp)3BKjS\xB0"
+                            "ap*seaa#*e**\xE9rSE\xE9"
+                            "a)aYP#Kp3anX)EBB,pZ"},
+                           nl,
+                           {'z', nullptr},
+                           nl,
+                           {'t', plainmark("*** BRAVO ***")},
+                           end};
+// 7: the grid's id and number of cells.
+constexpr msgstep en7[] = {{'t', plainmark("Grid: ")},  arg1, nl, arg2,
+                           {'t', plainmark(" cells.")}, end};
+constexpr msgstep fr7[] = {{'t', plainmark("Grille ")}, arg1, nl, arg2,
+                           {'t', plainmark(" cases.")}, end};
+// 8 pause, 9 quit, 10 back to the fixed numbers, 11 save, 12 save the solved grid.
+constexpr msgstep en8[] = {{'s', "0[*a9aK***aKaKea9a)erE#0KB))6#6)@o6sKBKST"}, end};
+constexpr msgstep fr8[] = {{'s',
+                            "KB#bea*[3*CoKSV#aKapKBKr3\xEAKapBS\xE9"
+                            "aSaa)eaKSHKa3B4"},
+                           end};
+constexpr msgstep en9[] = {{'s', "BEavp*aKeaEa)3ETo6sKBBSr)pKap0[j)B#)Ks3aKea9a*k"}, end};
+constexpr msgstep fr9[] = {{'s',
+                            "rS3VeKa\xE9"
+                            "B*K#aEaE)Ks3anoSHKaKBSK[Ka3)K3)s3K###*)3EVeaaKap3B*k"},
+                           end};
+constexpr msgstep en10[] = {{'s', "rKeKKap0)SeaS@o3vSaK*a9aB#SK[)3avp*aKpj3Ea)K6#['bKBEa3B1"}, end};
+constexpr msgstep fr10[] = {{'t', plainmark("Retour valeurs fixes?")}, end};
+constexpr msgstep en11[] = {{'s', "[3a*Bba)3EVKBKeo*s)9aE)Ks3a9aj-"}, end};
+constexpr msgstep fr11[] = {{'s', "oKp3aBKa[#*)3EVeaKB*K#ap*sKB,KaE)Ks3ap33)s3I"}, end};
+constexpr msgstep en12[] = {{'s', "0#Baj-rKp)[3oEa*Kea[jEa*q"}, end};
+constexpr msgstep fr12[] = {{'s',
+                             "oBeK#eaKB*K#5aKp)3Kp3a##B*633)s3KnrSE\xE9"
+                             "ap*q"},
+                            end};
+// 13: the buttons of the side panel.
+constexpr msgstep en13[] = {nl, {'s', ")p,KBKeaa#aa#BSa9pKa9aY6=[eR)EBvK\""},
+                            sp, {'s', "rKp6aE3s*3pe)3aKsv"},
+                            nl, {'s', "83vSaK*a9aB)3B3Z8[3[eE#aa#a)K6#['bKBEa#SKaaEKa#a[S?[ez"},
+                            nl, {'s', "rBSaa#aKeaa))ea)*m![e)j)-8KSVT"},
+                            end};
+constexpr msgstep fr13[] = {nl,
+                            {'s', "#)*#3e=Baa#BEaKBK)[esaaKR)ESv)n"},
+                            sp,
+                            {'s', ")),)pBK#6[SrKeaKa#S**aE"},
+                            nl,
+                            {'s',
+                             "8#b3Ba#b[?BaBEKaKBE\xE9"
+                             "aaKz"},
+                            sp,
+                            {'s', "rK*a3KeaSa#*Ka)'b)Spj'eBKj3Z"},
+                            nl,
+                            {'s', "KBSaaKKB*K#aaKSV#aKarB*m!Ba3)s3K-8)eaKB6T"},
+                            end};
+// 14: the grid buttons.
+constexpr msgstep en14[] = {{'s', "r[3ajbKBba#a)E,dqEa3a#BSa9)*sK*a9aEKEKE9a3aBxq)EBvK\""},
+                            nl,
+                            {'s', "9B0E)[e)Ks3a0aBaVKa*s9er,eVBa#a)3EV#E)*)KY[3a,I"},
+                            end};
+constexpr msgstep fr14[] = {{'s', ")p*sm*aKa#5a#)**9a3aa3a#BEaKrKp3a#,)[KSpBK))E,dq\xE0xq)ESv)n"},
+                            nl,
+                            {'s', "#*)3EVea[eap*sKm9E)Ks3a)K3sKp3aSe "},
+                            nl,
+                            {'s',
+                             "KB6#3,#)Br3\xE8"
+                             "EE9aEaK"},
+                            end};
+// 15: the rule of the game.
+constexpr msgstep en15[] = {{'s', "KS*a9aEKse3a3jaB*uEaaB3r3sbKBbap#*B$KKE#aaBxK*y"},
+                            nl,
+                            {'s', "8eBeaEKKVEa#s'9ebapKa9p*3V3aBp6,8EeKaaE)p,K\""},
+                            nl,
+                            {'s', "rKpjBKKb[[E)Sea#3b*ap9"},
+                            end};
+constexpr msgstep fr15[] = {{'s', "r3sbea[Kse3aSe,)eaaaaK*,KS*apKap#*BKm9a#[u\xE0xPj3\xC9"},
+                            nl,
+                            {'s', "8KBeaEBp6,8#s'9#5aKeaKp*3VSaKVEaKEeKaS[)),)n"},
+                            nl,
+                            {'s',
+                             "rK#3b*a3KeaKa#BE)BK\xE9"
+                             "b[)Spj)[BK3V"},
+                            end};
+
+// Types 2..15, French then English.
+constexpr const msgstep* msgs[2][14] = {
+    {fr2, fr3, fr4, fr5, fr6, fr7, fr8, fr9, fr10, fr11, fr12, fr13, fr14, fr15},
+    {en2, en3, en4, en5, en6, en7, en8, en9, en10, en11, en12, en13, en14, en15}};
+
+// 1 when a step of kind k belongs to the text in the current slot's display mode.
+bool inmode(char k) {
+  bool mode9 = curslot && slotismode(*curslot, 9);
+  return k == 'n' ? !mode9 : k == 'r' ? mode9 : true;
+}
+
+void putstep(txt& out, const msgstep& st, const char* a, const char* b) {
+  switch (st.kind) {
+    case '1':
+      txtcat(out, a);
+      break;
+    case '2':
+      txtcat(out, b);
+      break;
+    case 't':
+      txtcat(out, st.text);
+      break;
+    case 'z':
+      txtrepl(out, "zukv", a ? a : "");
+      break;
+    default:
+      if (inmode(st.kind)) txtcat(out, unscramble(st.text));  // appended at once
+  }
+}
+
+}  // namespace
+
+void msgtext(txt& out, int type, const char* a, const char* b) {
+  txtclear(out);
+  if (type < 2 || type > 15) return;
+  for (const msgstep* st = msgs[english ? 1 : 0][type - 2]; st->kind; st++) putstep(out, *st, a, b);
+}

@@ -1,0 +1,216 @@
+#include "app/settings.h"
+
+#include <cstdio>
+
+#include "app/gamechrono.h"
+#include "app/messages.h"
+#include "app/shellvals.h"
+#include "grid/builtin.h"
+#include "grid/gridslot.h"
+#include "lib/caldate.h"
+#include "lib/commaitems.h"
+#include "lib/ctextedit.h"
+#include "lib/ctextsearch.h"
+#include "lib/files.h"
+#include "lib/kvlist.h"
+#include "lib/listfiles.h"
+#include "lib/tmpring.h"
+#include "lib/txt.h"
+#include "lib/unscramble.h"
+#include "screen/shellstate.h"
+
+char settingsfile[settingsnamesize] = "";
+txtlist gridsaves;
+txtlist usrlines;
+int16_t cellapplied = 60;
+
+namespace {
+
+// The comment line under the header, stored scrambled.
+const char commentline[] = "6sKB$aKB3a[3a3jaE)Ks3a#as*B)Ge)\"lKea9av#B*08*s$KKba)3EV[e)#BKaY)Kal";
+
+void putkeys(kvlist& l) {
+  txt v;
+  txtset3(v, itos(vermajor), ".", itos(verminor));
+  kvset(l, "ver", txtstr(v));
+  kvseti(l, "lng", english + 1);
+  kvseti(l, "gri", curgrid);
+  kvseti(l, "tca", cellsize);
+  kvseti(l, "top", wintop);
+  kvseti(l, "left", winleft);
+  kvseti(l, "vcr", vcr);
+  caldate d;
+  datebuild(d);
+  kvset(l, "cmpd", datefmt(d, v, "jj-mm-a4"));
+  kvseti(l, "chro", chronoopt);
+  kvseti(l, "cviz", cviz);
+}
+
+// The saved state of grid i in lines of 60 characters: gv<i>:A=, gv<i>:B= and so on.
+void putsave(kvlist& l, int i, const char* state) {
+  txt line;
+  int len = slen(state);
+  for (int at = 0, k = 0; at < len; at += savepiece, k++) {
+    const char letter[2] = {static_cast<char>('A' + k), 0};
+    txtset5(line, "gv", itos(i), ":", letter, "=");
+    txtcatmid(line, state, at + 1, savepiece);
+    lstadd(l, txtstr(line));
+  }
+}
+
+// The elapsed seconds of grid i, running part included; no line for 0 or with the option off.
+void puttime(kvlist& l, int i) {
+  if (!chronoopt || i > gridcount || i >= chronocount) return;
+  int s = chronosecs(gridchronos[i]);
+  if (s <= 0) return;
+  txt line;
+  txtset4(line, "tps", itos(i), "=", itos(s));
+  lstadd(l, txtstr(line));
+}
+
+// An empty or missing value gives dflt.
+int valueor(const kvlist& l, const char* key, int dflt) {
+  txt v;
+  kvget(l, v, key);
+  return txtempty(v) ? dflt : popint(txtstr(v));
+}
+
+// The pieces gv<i>:A .. gv<i>:Z joined, up to the first missing or empty one.
+void readsave(const kvlist& l, int i, txt& out) {
+  txtclear(out);
+  txt key, piece;
+  for (int k = 0; k < savepieces; k++) {
+    const char letter[2] = {static_cast<char>('A' + k), 0};
+    txtset4(key, "gv", itos(i), ":", letter);
+    kvget(l, piece, txtstr(key));
+    if (txtempty(piece)) return;
+    txtcat(out, txtstr(piece));
+  }
+}
+
+void readsaves(const kvlist& l) {
+  txt state, key;
+  for (int i = 1; i <= gridcount; i++) {
+    readsave(l, i, state);
+    setgridsave(i, txtstr(state));
+    if (i >= chronocount) continue;
+    chronoreset(gridchronos[i]);
+    txtset2(key, "tps", itos(i));
+    // A negative time, which only a hand-edited file can hold, is not taken.
+    int s = kvgetint(l, txtstr(key));
+    if (s > 0) chronoadd(gridchronos[i], s);
+  }
+}
+
+// A file of the old format keeps the current grid's state in the "gri" value, after the
+// grid number, with the values 1..6 and 0 written as digits.
+void readoldsave(const kvlist& l, int n) {
+  txt v;
+  kvget(l, v, "gri");
+  skipitems(txtstr(v), 1);
+  trch(txtstr(v), "1234560", "ABCDEFG");
+  setgridsave(n, txtstr(v));
+}
+
+void readusr(const kvlist& l) {
+  lstclear(usrlines);
+  for (txtnode* p = l.head; p; p = p->next)
+    if (startsci(p->text, "usr=") || startsci(p->text, "usr =")) lstadd(usrlines, p->text);
+}
+
+void readoptions(const kvlist& l) {
+  int top = kvgetint(l, "top"), left = kvgetint(l, "left");
+  if (top > 0) wintop = static_cast<int16_t>(top);
+  if (left > 0) winleft = static_cast<int16_t>(left);
+  english = kvgetint(l, "lng") == 2;
+  cviz = valueor(l, "cviz", 0) != 0;
+  chronoopt = static_cast<uint8_t>(valueor(l, "chro", 1));  // the low byte
+  int t = kvgetint(l, "tca");
+  if (t > 0 && t != cellsize) cellsize = snapcellsize(t);
+  setcellsize(cellsize);
+}
+
+int ingrids(int n) { return n >= 1 && n <= gridcount; }
+
+// A grid number that the demo does not offer plays grid 1, as the rest of the game expects a
+// grid it can load; an old-format state of such a grid belongs to no grid and is not taken.
+void readfrom(const kvlist& l) {
+  int ver = kvgetint(l, "ver");
+  int gri = kvgetint(l, "gri");
+  readoptions(l);
+  readusr(l);
+  if (ver > 1)
+    readsaves(l);
+  else if (ingrids(gri))
+    readoldsave(l, gri);
+  curgrid = static_cast<int16_t>(ingrids(gri) ? gri : 0);
+}
+
+}  // namespace
+
+int writesettings() {
+  kvlist l;
+  txt line;
+  txtset3(line, "***-", wintitle, "-***");
+  lstadd(l, txtstr(line));
+  lstadd(l, unscramble(commentline));
+  putkeys(l);
+  int i = 1;
+  for (txtnode* p = gridsaves.head; p; p = p->next, i++) {
+    putsave(l, i, p->text);
+    puttime(l, i);
+  }
+  lstcopyall(l, usrlines);
+  return lstsave(l, settingsfile);
+}
+
+void readsettings() {
+  curgrid = 0;
+  lstclear(gridsaves);
+  layoutok = 0;
+  char end = 0;
+  FILE* f = openrd(settingsfile, &end);
+  if (f) {
+    closefile(f);
+    kvlist l;
+    lstload(l, settingsfile);
+    lstsort(l);
+    readfrom(l);
+  }
+  if (curgrid == 0) curgrid = 1;
+}
+
+void setgridsave(int n, const char* text) {
+  if (n < 1) return;
+  for (int have = lstcount(gridsaves); have < n; have++) lstaddempty(gridsaves);
+  lstput(gridsaves, n, text ? text : "");
+}
+
+void getgridsave(txt& out, int n) {
+  const char* s = n >= 1 ? lstget(gridsaves, n) : nullptr;
+  txtset(out, s ? s : "");
+}
+
+// Ties go to the smaller size.
+int16_t snapcellsize(int size) {
+  int16_t best = cellmin;
+  for (int c = cellmin + 10; c <= cellmax; c += 10) {
+    long long dc = size - c, db = size - best;
+    if ((dc < 0 ? -dc : dc) < (db < 0 ? -db : db)) best = static_cast<int16_t>(c);
+  }
+  return best;
+}
+
+void setcellsize(int16_t size) {
+  cellapplied = size;
+  slotcellsize(0, size);
+  layoutok = 0;
+}
+
+void slotcellsize(int n, int16_t size) {
+  if (n < 0 || n >= slotcount) return;
+  gridslot& s = gridslots[n];
+  slotsetsize(s, 0, size);
+  s.sizemm = 0.0f;
+  s.sizedev = cellapplied;
+}
