@@ -138,9 +138,15 @@ void rewrapitems(grid&, txtlist& l) {
 }
 
 // Mode 16 puts the cell into the cell list. The cell numbers then change, so the tables
-// built on the old list are dropped and the list is completed again on its next need.
-static int addstmtcell(grid& g, const char* name) {
-  if (!lstinsuniq(g.cellnames, name)) return 0;
+// built on the old list are dropped, while ncells still gives their size, and the list is
+// completed again on its next need.
+static int addstmtcell(grid& g, const char* name, int dropped) {
+  if (lstfind(g.cellnames, name)) return 0;
+  if (!dropped) {
+    griddrop(g, 4);
+    droptouch(g);
+  }
+  lstinsuniq(g.cellnames, name);
   g.ncells = static_cast<int16_t>(lstcount(g.cellnames));
   return 1;
 }
@@ -168,13 +174,10 @@ void loadstatements(grid& g, int mode) {
     if (it.hexmark) hexitemhexname(it, name);  // read, and nothing more is done with it
     if (!it.hascell) continue;
     hexitemcellname(it, name);
-    if (mode == 16) added |= addstmtcell(g, txtstr(name));
+    if (mode == 16) added |= addstmtcell(g, txtstr(name), added);
     if (mode == 17) readstmtcell(g, txtstr(name), it);
   }
-  if (!added) return;
-  griddrop(g, 4);
-  droptouch(g);
-  g.okcelllist = 0;
+  if (added) g.okcelllist = 0;
 }
 
 // The part of an item's cell field that names the kind: W, V, ":AB", ":AF".

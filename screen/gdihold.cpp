@@ -23,10 +23,14 @@ void setheld(bmphold& h, HGDIOBJ o) { h.bmp = static_cast<HBITMAP>(o); }
 
 template <class H>
 void holdsel(H& h, HDC dc) {
-  h.dc = dc;
   HGDIOBJ old = SelectObject(dc, held(h));
+  // A held handle refused by the context means the context is gone (or, for a bitmap, that
+  // it is selected elsewhere): the holder keeps the context it had, so that it never selects
+  // into a context that is gone and still puts back what it displaced in the last live one.
+  if (!old && held(h)) return;
+  h.dc = dc;
   // Only a selection that took place displaced something worth putting back: a refused one
-  // (no handle, or a context that is gone) must not stand for the first selection.
+  // (no handle) must not stand for the first selection.
   if (!h.remembered && old) {
     h.displaced = old;
     h.remembered = 1;

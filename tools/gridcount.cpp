@@ -245,6 +245,7 @@ int readdeffile(const char* path, txtlist& lines) {
 
 std::string gridcountreport(const char* name, const gridcountinfo& info) {
   if (!info.loaded) return std::string(name) + ": no such grid\n";
+  if (info.cells == 0) return std::string(name) + ": holds no cell\n";
   char head[200];
   std::snprintf(head, sizeof head,
                 "%s at %d%%: %d cells, %d full and %d partial hexagons, %d givens shown, %s\n",

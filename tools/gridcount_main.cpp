@@ -34,15 +34,23 @@ void printsolution(const gridcountinfo& info) {
   std::printf("%ssolution: %s\n", info.figure.c_str(), vals.c_str());
 }
 
+// A threshold in per cent, 1..200; 0 for anything else (not a number, out of range).
+int parsepct(const char* s) {
+  char* end = nullptr;
+  long v = std::strtol(s, &end, 10);
+  return (end != s && *end == 0 && v >= 1 && v <= 200) ? int(v) : 0;
+}
+
 // Counts one grid at the thresholds asked for; 1 when it has one solution at each.
+// A grid without a cell (an empty definition file) is no puzzle: it fails.
 int check(const options& o, const char* name, const txtlist* lines) {
   int good = 1;
   for (int pct = o.pct ? o.pct : 75; pct <= (o.pct ? o.pct : 100); pct++) {
     gridcountinfo info = lines ? gridcountlines(name, *lines, pct) : gridcountcode(name, pct);
     std::fputs(gridcountreport(name, info).c_str(), stdout);
     if (o.verbose && info.loaded) printsolution(info);
-    if (info.solutions != 1) good = 0;
-    if (!info.loaded) break;
+    if (info.solutions != 1 || info.cells == 0) good = 0;
+    if (!info.loaded || info.cells == 0) break;
   }
   return good;
 }
@@ -53,12 +61,13 @@ int main(int argc, char** argv) {
   options o;
   for (int i = 1; i < argc; i++) {
     if (!std::strcmp(argv[i], "-v")) o.verbose = 1;
-    else if (!std::strcmp(argv[i], "-t") && i + 1 < argc) o.pct = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "-t") && i + 1 < argc) {
+      if (!(o.pct = parsepct(argv[++i]))) return usage();
+    }
     else if (!std::strcmp(argv[i], "-f") && i + 1 < argc) o.file = argv[++i];
     else if (argv[i][0] == '-') return usage();
     else o.codes.push_back(argv[i]);
   }
-  if (o.pct && (o.pct < 1 || o.pct > 200)) return usage();
   int good = 1;
   if (o.file) {
     txtlist lines;

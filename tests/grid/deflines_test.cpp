@@ -101,10 +101,13 @@ TEST_F(DefLinesTest, DefinitionLinesReadBackToTheSameGrid) {
 
 TEST_F(DefLinesTest, StatementsAddCellsThenGiveThemValuesAndClues) {
   buildgrid(g, {"X"});
+  ftbco(g);  // tables sized for six cells: dropped before the count grows
+  ASSERT_EQ(g.oknbrs, 1);
   setstrs(g.statements, {"XA", "BWRK%90", "AVQL%85", "D:AB"});
   loadstatements(g, 16);
   EXPECT_EQ(g.ncells, 8);  // B:AB and A:AF joined the six; D:AB was there
   EXPECT_EQ(g.okcellarr, 0);
+  EXPECT_EQ(g.oknbrs, 0);
   EXPECT_EQ(elems(g.fullhexes), (strs{""}));  // the hexagon mark adds nothing
   loadstatements(g, 17);
   ASSERT_EQ(g.okcellarr, 1);

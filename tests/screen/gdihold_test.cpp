@@ -79,6 +79,14 @@ TEST(PenHold, ARefusedSelectionIsNotTakenForTheFirstOne) {
   pensel(h, a.dc);
   EXPECT_EQ(h.remembered, 1);
   EXPECT_EQ(h.displaced, blackpen());
+  // A context that is gone is not taken for the last one: the release still puts the
+  // displaced pen back into the live context, which keeps no deleted pen selected.
+  HPEN pen = static_cast<HPEN>(h.pen);
+  pensel(h, gone);
+  EXPECT_EQ(h.dc, a.dc);
+  penrelease(h);
+  EXPECT_FALSE(islive(pen));
+  EXPECT_EQ(selectedin(a.dc, blackpen()), blackpen());
 }
 
 // Every holder forgets a context handed to forgetdc after putting its displaced object back,

@@ -96,6 +96,10 @@ TEST(GridCount, ReportAndFigure) {
   EXPECT_EQ(cells, 24);
   EXPECT_EQ(givens, info.givens);
   EXPECT_EQ(gridcountreport("none", gridcountcode("none", 80)), "none: no such grid\n");
+  gridcountinfo empty;
+  countof({}, 100, &empty);
+  EXPECT_EQ(empty.cells, 0);
+  EXPECT_EQ(gridcountreport("empty", empty), "empty: holds no cell\n");
 }
 
 // The plain lines kept for the makers are those the program stores.
