@@ -37,8 +37,6 @@ namespace {
 // The hexagon size as a divisor: never 0, so that no offset becomes infinite.
 float cellunit() { return float(std::max<int16_t>(cellpx(), 1)); }
 
-int16_t absi(int v) { return int16_t(std::abs(v)); }
-
 // So that the panel part stays reachable on a small screen: when the panel part (with one
 // cell size of the grid area) would pass the screen's edge, the window's corner comes back
 // onto the screen as far as it allows; and the grid area keeps at least one cell size of
@@ -86,13 +84,18 @@ void arrowgeom() {
   settri(3, cx + s, ay - s4, cx - s, ay - s4, cx, ay + s4);
 }
 
+// The extents are measured from the lattice origin with their sign. Taking the magnitude of
+// the left and lower edges, as for a figure around the origin, would leave a gap of twice the
+// distance between the panel and a figure that lies wholly on one side of the origin (the
+// built-in grids do), and make the window that much larger; for a figure around the origin
+// both readings agree.
 void gridext() {
   gridbbox(*curslot, *curdc);
   const pagedc& p = *curdc;
-  extleft = absi(mmtopxx(p, gridrect.left));
+  extleft = int16_t(-mmtopxx(p, gridrect.left));
   extright = mmtopxx(p, gridrect.right);
   extup = mmtopxx(p, std::max(gridrect.top, gridrect.bottom));
-  extdown = absi(mmtopxx(p, std::min(gridrect.top, gridrect.bottom)));
+  extdown = int16_t(-mmtopxx(p, std::min(gridrect.top, gridrect.bottom)));
 }
 
 }  // namespace

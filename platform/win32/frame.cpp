@@ -12,6 +12,7 @@ namespace {
 
 constexpr int edge = 6;       // frame width on every side
 constexpr int captionh = 32;  // client area's top inside the window
+constexpr int titleinset = 24;  // the title's left edge inside the border
 constexpr COLORREF framecolor = RGB(0x3A, 0x6E, 0xA5);
 constexpr COLORREF boxcolor = RGB(0xD8, 0xE4, 0xF0);
 
@@ -45,7 +46,9 @@ void drawcaption(window* w, HDC dc, LONG width, LONG height) {
   SetTextColor(dc, RGB(255, 255, 255));
   SIZE sz = {0, 0};
   GetTextExtentPoint32A(dc, w->text.c_str(), int(w->text.size()), &sz);
-  TextOutA(dc, edge + 4, edge + (24 - sz.cy) / 2, w->text.c_str(), int(w->text.size()));
+  // The title starts where it does on the desktop, after the room of the caption's icon, so
+  // that a window cut to a piece of its caption (as the game's is) still shows it.
+  TextOutA(dc, edge + titleinset, edge + (24 - sz.cy) / 2, w->text.c_str(), int(w->text.size()));
   if (w->style & WS_MINIMIZEBOX) drawmin(dc, minbox(width));
   if (w->style & WS_SYSMENU) drawclose(dc, closebox(width));
 }

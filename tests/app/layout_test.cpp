@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/layout.h"
+
+#include <algorithm>
+
 #include "app/panel.h"
 #include "app/shellvals.h"
 #include "app/winplace.h"
@@ -12,6 +15,7 @@
 #include "lib/startenv.h"
 #include "platform/win32/gdi_internal.h"
 #include "screen/appmode.h"
+#include "screen/gridplace.h"
 #include "screen/pagedc.h"
 #include "screen/shellstate.h"
 #include "screen/winrgn.h"
@@ -46,6 +50,10 @@ TEST_F(Layout, AGridThatFitsHasNoArrowsAndTheWindowHugsIt) {
   EXPECT_EQ(winh, extup + extdown + mainrgn.dy + mainrgn.dx);
   EXPECT_EQ(curdc->orgx, 80 + extleft);
   EXPECT_EQ(curdc->orgy, extup);
+  // The grid starts right beside the panel strip and at the top, wherever it lies on the
+  // lattice (grid 1 lies wholly to one side of the origin).
+  EXPECT_EQ(curdc->orgx + mmtopxx(*curdc, gridrect.left), 80);
+  EXPECT_EQ(curdc->orgy - mmtopxx(*curdc, std::max(gridrect.top, gridrect.bottom)), 0);
   placewin();  // as the paint does once the layout is made
   RECT r = {};
   GetWindowRect(win, &r);
@@ -53,9 +61,10 @@ TEST_F(Layout, AGridThatFitsHasNoArrowsAndTheWindowHugsIt) {
   EXPECT_EQ(r.bottom - r.top, std::max({485, int(winh), panelh + 15}));
 }
 
-// Grid 1 at cell size 70 is taller than the panel part: its overflow of 100 pixels is a
-// scroll range of 100 / 70 cell sizes.
+// Grid 5, the tall diamond, at cell size 70 is taller than the panel part: its overflow of
+// 100 pixels is a scroll range of 100 / 70 cell sizes.
 TEST_F(Layout, ATallGridScrollsOverItsOverflowInCellSizes) {
+  loaddemogrid(5);
   setcellsize(70);
   shortby(100);
   ASSERT_EQ(wintop, 60);

@@ -224,7 +224,7 @@ TEST_F(MainWndTest, ADragFromAHexagonZoneScrollsOnlyWhenLongEnough) {
                                  },
                                  closestep()};
                   },
-                  [] { plat::hlsetscreen(420, 300); }),
+                  [] { plat::hlsetscreen(250, 200); }),
               0)
         << k.d;
   }
@@ -291,7 +291,7 @@ TEST_F(MainWndTest, TheScrollNoticeComesOnceAndAnArrowStepsTheScroll) {
                                },
                                closestep()};
                 },
-                [] { plat::hlsetscreen(420, 300); }),
+                [] { plat::hlsetscreen(250, 200); }),
             0);
 }
 
