@@ -1,8 +1,12 @@
-# tessak_subsystem(NAME [DEPS ...]): one static library of every .cpp in the calling folder
-# (subfolders included), linked PUBLIC to its lower subsystems.
+# tessak_subsystem(NAME [DEPS ...] [EXCLUDE regex]): one static library of every .cpp in the
+# calling folder (subfolders included, but for those matching EXCLUDE), linked PUBLIC to its
+# lower subsystems.
 function(tessak_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_EXCLUDE AND srcs)
+    list(FILTER srcs EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs})
   else()

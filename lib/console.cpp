@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 #include "lib/ctextedit.h"
 #include "lib/numhelp.h"
@@ -43,23 +41,14 @@ void catarg(txt& line, const char* arg) {
 
 // The text editor's command: on Windows notepad; elsewhere $VISUAL, $EDITOR, else xdg-open.
 const char* editor() {
-#ifdef _WIN32
-  return "notepad";
-#else
+  if (platwindows) return "notepad";
   for (const char* var : {"VISUAL", "EDITOR"})
     if (const char* e = getenv(var); e && *e) return e;
   return "xdg-open";
-#endif
 }
 
 // A short real pause between two looks at the keyboard (not the clock of a test backend).
-void keypause() {
-#ifdef _WIN32
-  Sleep(10);
-#else
-  usleep(10000);
-#endif
-}
+void keypause() { usleep(10000); }
 
 }  // namespace
 

@@ -8,19 +8,16 @@
 #include "lib/files.h"
 #include "lib/numhelp.h"
 #include "lib/tmpring.h"
+#include "platform/win.h"
 
 namespace {
 
 // Length of the drive at the front of a path ('/' separators): a letter and a colon, and
 // only on Windows; elsewhere a ':' is an ordinary byte of a name.
 int drivelen(const char* s) {
-#ifdef _WIN32
+  if (!platwindows) return 0;
   char c = upch(s[0]);
   return (c >= 'A' && c <= 'Z' && s[1] == ':') ? 2 : 0;
-#else
-  (void)s;
-  return 0;
-#endif
 }
 
 void setdrive(fpath& p, const char* s, int n) {

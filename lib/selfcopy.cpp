@@ -46,11 +46,7 @@ int samebytes(const char* a, const char* b) {
 }
 
 int samepath(const char* a, const char* b) {
-#ifdef _WIN32
-  return sameci(a, b);
-#else
-  return strcmp(a, b) == 0;
-#endif
+  return platwindows ? sameci(a, b) : strcmp(a, b) == 0;
 }
 
 // The previous program file that "killexe=" names: only a bare .exe name of the current

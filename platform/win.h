@@ -19,3 +19,11 @@
 #include "platform/win32/gdi.h"
 #include "platform/win32/kernel.h"
 #endif
+
+// The few things the game does differently on the two systems (drive letters, case in file
+// names, the text editor) ask this, so that no other file needs to tell the builds apart.
+#ifdef _WIN32
+inline constexpr int platwindows = 1;
+#else
+inline constexpr int platwindows = 0;
+#endif

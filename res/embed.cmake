@@ -1,6 +1,14 @@
-# cmake -DSRC=<folder of the pictures> -DOUT=<file.cpp> -P embed.cmake
+# cmake -DSRC=<folder of the pictures> -DOUT=<file.cpp> [-DRESOURCES=rc] -P embed.cmake
 # Writes OUT: the rules-page pictures rulepage1.bmp .. rulepage9.bmp as byte arrays, and
 # rulepicsadd(), which registers them with the platform layer as bitmap resources 1 to 9.
+# With RESOURCES=rc (the Windows program, whose resource script holds the pictures)
+# rulepicsadd() has nothing to do.
+if(RESOURCES STREQUAL "rc")
+  file(WRITE "${OUT}.tmp" "// Made by res/embed.cmake: the pictures are resources of the program.\nvoid rulepicsadd() {}\n")
+  file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
+  file(REMOVE "${OUT}.tmp")
+  return()
+endif()
 set(body "// Made by res/embed.cmake from the pictures in res/: do not edit.\n")
 string(APPEND body "#include \"platform/win32/gdi_internal.h\"\n\nnamespace {\n")
 set(adds "")

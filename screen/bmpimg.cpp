@@ -2,14 +2,13 @@
 
 bmpimg pageimgs[pageimgcount];
 
-#ifndef _WIN32
-// On Linux the pictures are bytes inside the program, registered here as bitmap resources 1
-// to 9 before anything loads them; the Windows program has them as real resources.
+// Makes the pictures of the rules pages known as bitmap resources 1 to 9 before anything
+// loads them. Made at build time from res/: on Linux it registers the bytes inside the
+// program; the Windows program has them as real resources and it does nothing there.
 void rulepicsadd();
 namespace {
 [[maybe_unused]] const bool picturesadded = (rulepicsadd(), true);
 }
-#endif
 
 bmpimg::bmpimg() { imginit(*this); }
 bmpimg::~bmpimg() { imgdone(*this); }
