@@ -302,8 +302,8 @@ void drawstep(const rulestep& s, const char* const*& own) {
 }  // namespace
 
 void rulepagetext(int16_t page) {
-  // The rules pages' navigation also learns here that the last page is 9; that count belongs
-  // to the application shell, which is not part of this library yet.
+  // The last rules page is 9 for the page buttons too: the shell holds it as a constant
+  // (rulelast), so there is nothing left to set here.
   if (page < 1 || page > rulepagecount || !curdc) return;
   const rulepagedef& p = pages[page - 1];
   const char* const* own = p.own;
