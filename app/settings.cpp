@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "app/gamechrono.h"
@@ -119,9 +121,11 @@ void readusr(const kvlist& l) {
 }
 
 void readoptions(const kvlist& l) {
+  // A position past the 16-bit corner keeps its far edge, which the layout brings back onto
+  // the screen; cut to 16 bits it would turn negative and put the window off the screen.
   int top = kvgetint(l, "top"), left = kvgetint(l, "left");
-  if (top > 0) wintop = static_cast<int16_t>(top);
-  if (left > 0) winleft = static_cast<int16_t>(left);
+  if (top > 0) wintop = static_cast<int16_t>(std::min(top, INT16_MAX));
+  if (left > 0) winleft = static_cast<int16_t>(std::min(left, INT16_MAX));
   english = kvgetint(l, "lng") == 2;
   cviz = valueor(l, "cviz", 0) != 0;
   chronoopt = static_cast<uint8_t>(valueor(l, "chro", 1));  // the low byte

@@ -200,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
         readcase{"ver=3.6\r\n", 1, 50, 60, 60, 0, 1, 0, ""},
         readcase{"ver=3.6\r\ntca=45\r\nlng=3\r\ntop=-5\r\nleft=0\r\n", 1, 40, 60, 60, 0, 1, 0, ""},
         readcase{"ver=3.6\r\ntca=0\r\nlng=2\r\ntop=7\r\nleft=8\r\n", 1, 50, 7, 8, 1, 1, 0, ""},
+        // A position beyond the window's 16-bit corner stays at its far edge, never wrapping to
+        // a place above or left of the screen.
+        readcase{"ver=3.6\r\ntop=40000\r\nleft=99999999999\r\n", 1, 50, 32767, 32767, 0, 1, 0,
+                 ""},
         readcase{"ver=3.6\r\ntca=65\r\nchro=\r\ncviz=\r\n", 1, 60, 60, 60, 0, 1, 0, ""},
         readcase{"ver=3.6\r\ntca=100\r\nchro=0\r\ncviz=-3\r\n", 1, 70, 60, 60, 0, 0, 1, ""},
         readcase{"ver=3.6\r\nchro=256\r\ncviz=0\r\ngri=4\r\n", 4, 50, 60, 60, 0, 0, 0, ""},
