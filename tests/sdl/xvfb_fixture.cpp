@@ -82,8 +82,18 @@ void xvfbtest::TearDownTestSuite() {
   dpy = nullptr;
   // Nothing talks to the server after this: the backend's connection is simply left.
   if (server > 0) {
+    // A server can stay blocked on the connection left open: after two seconds it is killed,
+    // so that the test program never waits for it without end.
     kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    int waited = 0;
+    while (waitpid(server, nullptr, WNOHANG) == 0 && waited < 2000) {
+      usleep(10000);
+      waited += 10;
+    }
+    if (waited >= 2000) {
+      kill(server, SIGKILL);
+      waitpid(server, nullptr, 0);
+    }
   }
   server = 0;
 }
