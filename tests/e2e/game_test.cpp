@@ -14,6 +14,7 @@
 #include "app/shellvals.h"
 #include "grid/cellvals.h"
 #include "grid/records.h"
+#include "tests/e2e/gamedir_fixture.h"
 #include "tests/gamerun_fixture.h"
 
 namespace fs = std::filesystem;
@@ -58,22 +59,7 @@ std::string readfile(const std::string& path) {
   return ss.str();
 }
 
-class GameTest : public ::testing::Test {
- protected:
-  std::string dir, olddir;
-  void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "tessak-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    dir = t;
-    olddir = fs::current_path().string();
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(olddir);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
+using GameTest = GameDirTest;
 
 // The first start: grid 1 shown, filled cell by cell with the digit keys and left clicks,
 // congratulated, saved on the offer, and closed.

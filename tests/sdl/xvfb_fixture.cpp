@@ -1,5 +1,7 @@
 #include "tests/sdl/xvfb_fixture.h"
 
+#include "tests/sdl/xvfbserver.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -26,31 +28,7 @@ namespace {
 pid_t server = 0;
 constexpr unsigned long rootcolor = 0x00FF00;  // a colour the tests' windows never show
 
-// Starts Xvfb, which picks a free display number itself and writes it to the pipe when ready.
-std::string startserver() {
-  int fd[2];
-  if (pipe(fd) != 0) return "";
-  server = fork();
-  if (server == 0) {
-    // The server ends with the test program, even when the program is killed.
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    close(fd[0]);
-    int null = open("/dev/null", O_WRONLY);
-    dup2(null, 1);
-    dup2(null, 2);
-    std::string f = std::to_string(fd[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", f.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-           "tcp", "-br", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fd[1]);
-  std::string num;
-  pollfd p = {fd[0], POLLIN, 0};
-  char c;
-  while (poll(&p, 1, 15000) > 0 && read(fd[0], &c, 1) == 1 && c != '\n') num += c;
-  close(fd[0]);
-  return num.empty() ? "" : ":" + num;
-}
+std::string startserver() { return xvfbstart("1024x768x24", server); }
 
 }  // namespace
 

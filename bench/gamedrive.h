@@ -1,0 +1,76 @@
+// What the game benchmarks share: driving the running game as a player would (its commands,
+// a grid at a cell size, clicks on cells), the paints whose time is measured, and the peak
+// memory of a process.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <vector>
+
+#include "app/mainwnd.h"
+#include "app/play.h"
+#include "app/rules.h"
+#include "grid/gridslot.h"
+#include "screen/backbuf.h"
+#include "screen/bmpimg.h"
+#include "screen/pagedc.h"
+#include "screen/shellstate.h"
+
+namespace gamedrive {
+
+inline void command(int id) { SendMessageA(mainwnd, WM_COMMAND, WPARAM(id), 0); }
+
+// Grid g (1 the smallest, 5 the largest) loaded as a grid button does once its question is
+// answered Yes, then painted.
+inline void pickgrid(int g) {
+  switchgrid(mainwnd, int16_t(g), "", 0);
+  InvalidateRect(mainwnd, nullptr, FALSE);
+  UpdateWindow(mainwnd);
+}
+
+inline void setsize(int size) {
+  while (cellsize > size) command(21);
+  while (cellsize < size) command(10);
+}
+
+// Both layers drawn again (the buffers dropped, as a cell size change does), then painted.
+inline void fullrepaint() {
+  buffree();
+  InvalidateRect(mainwnd, nullptr, FALSE);
+  UpdateWindow(mainwnd);
+}
+
+// Only the top layer: the grid buffer is kept.
+inline void forerepaint() {
+  InvalidateRect(mainwnd, nullptr, FALSE);
+  UpdateWindow(mainwnd);
+}
+
+// Two empty cells of the playing grid, and their client points.
+inline std::vector<POINT> emptycells(int n) {
+  std::vector<POINT> out;
+  grid& g = gridslots[0];
+  for (int i = 1; i <= g.ncells && int(out.size()) < n; i++)
+    if (g.cells[i].value == 0)
+      out.push_back(POINT{curdc->curx + g.cells[i].x, curdc->cury - g.cells[i].y});
+  return out;
+}
+
+// The rules page's picture let go, so that the next paint loads it as the first one does.
+inline void forgetpicture(int page) { imgrelease(pageimgs[page - 1]); }
+
+// Each row on the smallest and the largest grid at cell sizes 40 and 70.
+inline void gridargs(benchmark::internal::Benchmark* b) {
+  for (int g : {1, 5})
+    for (int s : {40, 70}) b->Args({g, s});
+  b->ArgNames({"grid", "size"})->Unit(benchmark::kMillisecond);
+}
+
+inline double peakmb() {
+  rusage u;
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_maxrss) / 1024.0;
+}
+
+}  // namespace gamedrive

@@ -1,0 +1,315 @@
+// The game on the SDL backend under a private Xvfb: the three repaints with their frame pushed
+// to the X server, the peak memory after the nine rules pages and after the largest grid at
+// cell size 70, and the start-up time (program started to main window mapped) beside that of
+// a bare SDL window, the floor.
+// The program runs itself again for the measures that need a fresh process: TESSAK_SDLBENCH
+// names the part a child runs. Like the tests it starts on the headless backend
+// (TESSAK_BACKEND=headless, as make bench runs it), since the backend is chosen while the
+// program's globals are made; the parts that show the game then turn to SDL.
+#include <X11/Xlib.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "app/startup.h"
+#include "bench/gamedrive.h"
+#include "platform/backend/backend.h"
+#include "platform/backend/sdl/sdl.h"
+#include "screen/appmode.h"
+#include "tests/sdl/xvfbserver.h"
+
+using namespace gamedrive;
+
+namespace {
+
+// The SDL backend with a script run whenever the game's loop would wait; when the script has
+// nothing more to do the loop ends.
+struct scriptedsdl final : plat::backend {
+  plat::backend* real = plat::sdlbackend();
+  std::function<bool()> idle;
+  const char* name() override { return real->name(); }
+  uint32_t ticks() override { return real->ticks(); }
+  void sleep(uint32_t ms) override { real->sleep(ms); }
+  void beep(uint32_t freq, uint32_t ms) override { real->beep(freq, ms); }
+  int screenw() override { return real->screenw(); }
+  int screenh() override { return real->screenh(); }
+  void wait(int) override {
+    if (idle && idle()) return real->wait(0);
+    idle = nullptr;
+    PostQuitMessage(0);
+    real->wait(0);
+  }
+  void windowchanged(HWND top) override { real->windowchanged(top); }
+  void cursorchanged(HCURSOR c) override { real->cursorchanged(c); }
+  void boxopened(HWND b, const char* c, const char* t, UINT f) override { real->boxopened(b, c, t, f); }
+  void boxclosed(HWND b, int a) override { real->boxclosed(b, a); }
+};
+
+scriptedsdl* backend = nullptr;
+
+// What the screen shows reaches the X server (the backend pushes at every wait).
+void push() { backend->real->wait(0); }
+
+void toplay(int grid, int size) {
+  if (modeis(6, 6)) command(23);
+  setsize(size);
+  pickgrid(grid);
+  push();
+}
+
+void BM_SdlFullRepaint(benchmark::State& state) {
+  toplay(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) {
+    fullrepaint();
+    push();
+  }
+}
+
+void BM_SdlForegroundRepaint(benchmark::State& state) {
+  toplay(int(state.range(0)), int(state.range(1)));
+  for (auto _ : state) {
+    forerepaint();
+    push();
+  }
+}
+
+// The window procedure gets the button messages as the loop would hand them over; the paint
+// follows at once, then the frame goes out.
+void BM_SdlClickToFrame(benchmark::State& state) {
+  toplay(int(state.range(0)), int(state.range(1)));
+  command(13);
+  std::vector<POINT> cells = emptycells(2);
+  if (cells.size() < 2) return state.SkipWithError("no two empty cells");
+  size_t k = 0;
+  for (auto _ : state) {
+    POINT p = cells[k++ & 1];
+    LPARAM lp = MAKELPARAM(p.x, p.y);
+    SendMessageA(mainwnd, WM_LBUTTONDOWN, 1, lp);
+    SendMessageA(mainwnd, WM_LBUTTONUP, 0, lp);
+    UpdateWindow(mainwnd);
+    push();
+  }
+}
+
+// A child's part: the game run with a script, in a folder of its own.
+int rungame(std::function<bool()> script) {
+  char dir[] = "/tmp/tessak-sdlbench-XXXXXX";
+  if (!mkdtemp(dir) || chdir(dir) != 0) return 1;
+  backend = new scriptedsdl;
+  backend->idle = std::move(script);
+  plat::backendset(backend);
+  WinMain(nullptr, nullptr, const_cast<char*>(""), SW_SHOWNORMAL);
+  std::string rm = std::string("rm -rf ") + dir;
+  int rc = std::system(rm.c_str()) == 0 ? 0 : 1;
+  // The measuring process ends here: nothing of the game's teardown is measured.
+  std::fflush(nullptr);
+  std::_Exit(rc);
+}
+
+int childframes(int argc, char** argv) {
+  benchmark::RegisterBenchmark("BM_SdlFullRepaint", BM_SdlFullRepaint)->Apply(gridargs);
+  benchmark::RegisterBenchmark("BM_SdlForegroundRepaint", BM_SdlForegroundRepaint)->Apply(gridargs);
+  benchmark::RegisterBenchmark("BM_SdlClickToFrame", BM_SdlClickToFrame)->Apply(gridargs);
+  benchmark::Initialize(&argc, argv);
+  bool ran = false;
+  return rungame([&] {
+    // Set first: a message loop the benchmarks open (a box) must not run them again.
+    if (ran) return false;
+    ran = true;
+    benchmark::RunSpecifiedBenchmarks();
+    return false;
+  });
+}
+
+// Prints the peak memory once the nine rules pages (or the largest grid at 70) were shown.
+int childpeak(bool rules) {
+  bool done = false;
+  return rungame([&] {
+    if (done) return false;
+    done = true;
+    if (rules) {
+      command(24);
+      for (int page = 1; page <= 9; page++) {
+        while (rulepage < page) command(26);
+        forerepaint();
+        push();
+      }
+    } else {
+      toplay(5, 70);
+      fullrepaint();
+      push();
+    }
+    std::printf("peak %.1f\n", peakmb());
+    std::fflush(stdout);
+    return false;
+  });
+}
+
+// The private X server --------------------------------------------------------------------------
+
+pid_t server = 0;
+
+// Runs this program again as the child part; its standard output.
+std::string runpart(const char* part, std::vector<std::string> args = {}) {
+  int fd[2];
+  if (pipe(fd) != 0) return "";
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fd[0]);
+    dup2(fd[1], 1);
+    setenv("TESSAK_SDLBENCH", part, 1);
+    std::vector<char*> argv = {const_cast<char*>("/proc/self/exe")};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
+  }
+  close(fd[1]);
+  std::string out;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(fd[0], buf, sizeof buf)) > 0) out.append(buf, size_t(n));
+  close(fd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    std::fprintf(stderr, "the part %s ended with status %d\n", part, status);
+  return out;
+}
+
+void peak(benchmark::State& state, const char* part) {
+  double mb = 0;
+  for (auto _ : state) {
+    std::string out = runpart(part);
+    if (std::sscanf(out.c_str(), "peak %lf", &mb) != 1) return state.SkipWithError("the run failed");
+  }
+  state.counters["peak_MB"] = mb;
+}
+
+void BM_SdlPeakAfterNineRulesPages(benchmark::State& state) { peak(state, "peakrules"); }
+
+void BM_SdlPeakLargestGridAt70(benchmark::State& state) { peak(state, "peakgrid"); }
+
+// A window gone before its name could be read is not the one looked for.
+int xquiet(Display*, XErrorEvent*) { return 0; }
+
+// The main window's caption, which also names the settings file.
+const char* const gametitle = "Tessak demo 169";
+
+// Start-up: the program started, until its window named title is mapped on the X server.
+bool mapped(Display* d, const char* title, double seconds) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  int fd = ConnectionNumber(d);
+  while (std::chrono::steady_clock::now() < end) {
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type != MapNotify) continue;
+      char* name = nullptr;
+      bool hit = XFetchName(d, e.xmap.window, &name) && name && std::strcmp(name, title) == 0;
+      if (name) XFree(name);
+      if (hit) return true;
+    }
+    pollfd p = {fd, POLLIN, 0};
+    poll(&p, 1, 10);
+  }
+  return false;
+}
+
+void startup(benchmark::State& state, const char* program, const char* title, bool settings) {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return state.SkipWithError("no X server");
+  XSetErrorHandler(xquiet);
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+  char dir[] = "/tmp/tessak-start-XXXXXX";
+  if (!mkdtemp(dir)) return state.SkipWithError("no folder");
+  std::string file = std::string(dir) + "/" + gametitle + ".TXT";
+  // The largest grid is the current one, at cell size 70.
+  if (settings) {
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (f) std::fputs("gri=5\r\ntca=70\r\n", f);
+    if (f) std::fclose(f);
+  }
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+      if (chdir(dir) != 0) _exit(126);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, 2);
+      unsetenv("TESSAK_BACKEND");
+      execl(program, program, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    bool ok = mapped(d, title, 20);
+    auto t1 = std::chrono::steady_clock::now();
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    if (!ok) return state.SkipWithError("no window was mapped");
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    XSync(d, True);
+  }
+  std::string rm = std::string("rm -rf ") + dir;
+  if (std::system(rm.c_str()) != 0) state.SkipWithError("folder not removed");
+  XCloseDisplay(d);
+}
+
+void BM_StartupGameLargestGridAt70(benchmark::State& state) {
+  startup(state, TESSAK_GAME, gametitle, true);
+}
+
+void BM_StartupBareSdlWindow(benchmark::State& state) { startup(state, TESSAK_BARE, "bare", false); }
+
+// The measures of the parent, the one that owns the X server.
+void parentbenchmarks() {
+  benchmark::RegisterBenchmark("BM_SdlPeakAfterNineRulesPages", BM_SdlPeakAfterNineRulesPages)
+      ->Iterations(1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_SdlPeakLargestGridAt70", BM_SdlPeakLargestGridAt70)
+      ->Iterations(1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_StartupGameLargestGridAt70", BM_StartupGameLargestGridAt70)
+      ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_StartupBareSdlWindow", BM_StartupBareSdlWindow)
+      ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setvbuf(stdout, nullptr, _IOLBF, 0);
+  if (const char* part = getenv("TESSAK_SDLBENCH")) {
+    if (!std::strcmp(part, "frames")) return childframes(argc, argv);
+    return childpeak(!std::strcmp(part, "peakrules"));
+  }
+  std::string display = xvfbstart("1920x1200x24", server);
+  if (display.empty()) {
+    std::fprintf(stderr, "Xvfb did not start\n");
+    return 1;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The frames first, from a child of their own (its report is printed as it stands).
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::fputs(runpart("frames", args).c_str(), stdout);
+  std::fflush(stdout);
+  parentbenchmarks();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
+  return 0;
+}
