@@ -12,35 +12,23 @@ using namespace plat;
 
 namespace {
 
-// A copy of the part of a source rectangle that lies inside its surface; (i, j) are positions
-// in the requested rectangle.
-struct pixelblock {
-  int i0 = 0, j0 = 0, w = 0, h = 0;
-  std::vector<uint32_t> px;
-  const uint32_t* at(int i, int j) const {
-    i -= i0;
-    j -= j0;
-    return (i < 0 || j < 0 || i >= w || j >= h) ? nullptr : &px[size_t(j) * w + i];
-  }
+// The part of a requested source rectangle that lies inside its surface, in surface pixels,
+// and where the rectangle starts on the surface.
+struct srcclip {
+  int64_t left = 0, top = 0;  // surface pixel of the rectangle's (0, 0)
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-pixelblock grab(const gdidc& src, int sx, int sy, int w, int h) {
-  pixelblock b;
-  int x0 = std::max(0, sx + src.ox), y0 = std::max(0, sy + src.oy);
-  int x1 = std::min<int64_t>(surfw(src.surface), int64_t(sx) + src.ox + w);
-  int y1 = std::min<int64_t>(surfh(src.surface), int64_t(sy) + src.oy + h);
-  if (x0 >= x1 || y0 >= y1) return b;
-  b.i0 = x0 - sx - src.ox;
-  b.j0 = y0 - sy - src.oy;
-  b.w = x1 - x0;
-  b.h = y1 - y0;
-  b.px.resize(size_t(b.w) * b.h);
-  cairo_surface_flush(src.surface);
-  for (int j = 0; j < b.h; ++j) {
-    const uint32_t* row = surfrow(src.surface, y0 + j);
-    std::copy(row + x0, row + x1, b.px.begin() + size_t(j) * b.w);
-  }
-  return b;
+srcclip clipsource(const gdidc& src, int sx, int sy, int w, int h) {
+  srcclip c;
+  c.left = int64_t(sx) + src.ox;
+  c.top = int64_t(sy) + src.oy;
+  c.x0 = int(std::clamp<int64_t>(c.left, 0, surfw(src.surface)));
+  c.y0 = int(std::clamp<int64_t>(c.top, 0, surfh(src.surface)));
+  c.x1 = int(std::clamp<int64_t>(c.left + w, 0, surfw(src.surface)));
+  c.y1 = int(std::clamp<int64_t>(c.top + h, 0, surfh(src.surface)));
+  return c;
 }
 
 // The source range [a, b) of source pixels meeting in destination pixel i of n (from m).
@@ -48,25 +36,6 @@ void sourcerange(int i, int n, int m, int& a, int& b) {
   a = int(int64_t(i) * m / n);
   b = int(int64_t(i + 1) * m / n);
   if (b <= a) b = a + 1;
-}
-
-// One destination pixel of a stretch: the AND of its source block, or its first pixel.
-bool stretchpixel(const pixelblock& s, int x0, int x1, int y0, int y1, bool andmode, uint32_t& out) {
-  bool any = false;
-  uint32_t acc = 0xFFFFFFFFu;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const uint32_t* p = s.at(x, y);
-      if (!p) continue;
-      if (!andmode) {
-        out = *p;
-        return true;
-      }
-      acc &= *p;
-      any = true;
-    }
-  out = acc | 0xFF000000u;
-  return any;
 }
 
 // The destination rows j of a height-row blit at y that fall on the surface.
@@ -78,6 +47,105 @@ void rowrange(const gdidc& d, int y, int height, int& j0, int& j1) {
 
 bool blitready(gdidc* d, gdidc* s, int w, int h, DWORD rop) {
   return d && s && d->surface && s->surface && rop == SRCCOPY && w > 0 && h > 0;
+}
+
+cairo_surface_t* surfcopy(cairo_surface_t* from) {
+  cairo_surface_t* s = cairo_image_surface_create(cairo_image_surface_get_format(from), surfw(from), surfh(from));
+  cairo_surface_flush(s);
+  for (int y = 0; y < surfh(from); ++y) std::copy(surfrow(from, y), surfrow(from, y) + surfw(from), surfrow(s, y));
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+// Rows of the source copied into the destination, clipped once to both surfaces and then
+// copied piece by piece of the destination's clip. A copy within one surface reads from a
+// copy of its source rows, so that overlapping rectangles come out as on Windows.
+void copyrows(gdidc& d, int x, int y, int width, int height, const gdidc& s, const srcclip& c) {
+  int j0, j1;
+  rowrange(d, y, height, j0, j1);
+  j0 = int(std::max<int64_t>(j0, c.y0 - c.top));
+  j1 = int(std::min<int64_t>(j1, c.y1 - c.top));
+  if (j0 >= j1) return;
+  int64_t dleft = int64_t(x) + d.ox;
+  // Destination columns whose source pixel lies on the source surface.
+  int a0 = int(std::clamp<int64_t>(dleft + (c.x0 - c.left), INT32_MIN, INT32_MAX));
+  int e0 = int(std::clamp<int64_t>(dleft + std::min<int64_t>(width, c.x1 - c.left), INT32_MIN, INT32_MAX));
+  std::vector<uint32_t> held;
+  bool same = d.surface == s.surface;
+  if (same) {
+    held.resize(size_t(c.x1 - c.x0) * (j1 - j0));
+    for (int j = j0; j < j1; ++j) {
+      const uint32_t* row = surfrow(s.surface, int(c.top + j));
+      std::copy(row + c.x0, row + c.x1, held.begin() + size_t(j - j0) * (c.x1 - c.x0));
+    }
+  }
+  for (int j = j0; j < j1; ++j) {
+    int dy = int(y + d.oy + j);
+    const uint32_t* srow = same ? held.data() + size_t(j - j0) * (c.x1 - c.x0) - c.x0
+                                : surfrow(s.surface, int(c.top + j));
+    uint32_t* row = surfrow(d.surface, dy);
+    dcrowclip(d, dy, a0, e0, [&](int a, int e) {
+      const uint32_t* from = srow + (a - dleft + c.left);
+      for (int dx = a; dx < e; ++dx) row[dx] = from[dx - a] | 0xFF000000u;
+    });
+  }
+}
+
+// A stretch: each destination pixel from its block of source pixels, the AND of those on the
+// source surface (BLACKONWHITE), or else the block's first one. The blocks of a destination
+// row are ANDed down their rows once, into a line, and then across.
+void stretchrows(gdidc& d, int x, int y, int width, int height, cairo_surface_t* ss,
+                 const srcclip& c, int swidth, int sheight, bool andmode) {
+  if (c.empty()) return;
+  int j0, j1;
+  rowrange(d, y, height, j0, j1);
+  int64_t dleft = int64_t(x) + d.ox;
+  int a0 = int(std::max<int64_t>(0, dleft)), e0 = int(std::min<int64_t>(surfw(d.surface), dleft + width));
+  if (a0 >= e0 || j0 >= j1) return;
+  // Source columns [lo, hi) of every destination column a0..e0, on the source surface.
+  std::vector<int> lo(size_t(e0 - a0)), hi(size_t(e0 - a0));
+  for (int dx = a0; dx < e0; ++dx) {
+    int u0, u1;
+    sourcerange(int(dx - dleft), width, swidth, u0, u1);
+    lo[dx - a0] = int(std::clamp<int64_t>(c.left + u0, c.x0, c.x1));
+    hi[dx - a0] = int(std::clamp<int64_t>(c.left + u1, c.x0, c.x1));
+  }
+  std::vector<uint32_t> line(size_t(c.x1 - c.x0));
+  uint32_t* acc = line.data() - c.x0;
+  std::vector<uint32_t> out(size_t(e0 - a0));
+  std::vector<uint8_t> has(size_t(e0 - a0));
+  for (int j = j0; j < j1; ++j) {
+    int v0, v1;
+    sourcerange(j, height, sheight, v0, v1);
+    int r0 = int(std::clamp<int64_t>(c.top + v0, c.y0, c.y1));
+    int r1 = int(std::clamp<int64_t>(c.top + v1, c.y0, c.y1));
+    if (r0 >= r1) continue;
+    const uint32_t* first = surfrow(ss, r0);
+    if (andmode) {
+      std::copy(first + c.x0, first + c.x1, line.begin());
+      for (int r = r0 + 1; r < r1; ++r) {
+        const uint32_t* row = surfrow(ss, r);
+        for (int u = c.x0; u < c.x1; ++u) acc[u] &= row[u];
+      }
+    }
+    for (int i = 0; i < e0 - a0; ++i) {
+      has[i] = lo[i] < hi[i];
+      if (!has[i]) continue;
+      if (!andmode) {
+        out[i] = first[lo[i]];
+        continue;
+      }
+      uint32_t p = 0xFFFFFFFFu;
+      for (int u = lo[i]; u < hi[i]; ++u) p &= acc[u];
+      out[i] = p | 0xFF000000u;
+    }
+    int dy = y + d.oy + j;
+    uint32_t* row = surfrow(d.surface, dy);
+    dcrowclip(d, dy, a0, e0, [&](int a, int e) {
+      for (int dx = a; dx < e; ++dx)
+        if (has[dx - a0]) row[dx] = out[dx - a0];
+    });
+  }
 }
 
 }  // namespace
@@ -92,18 +160,11 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, int 
   gdidc* d = dcof(dest);
   gdidc* s = dcof(src);
   if (!blitready(d, s, width, height, rop)) return FALSE;
-  pixelblock b = grab(*s, sx, sy, width, height);
+  srcclip c = clipsource(*s, sx, sy, width, height);
+  if (c.empty()) return TRUE;
+  cairo_surface_flush(s->surface);
   cairo_surface_flush(d->surface);
-  int j0, j1;
-  rowrange(*d, y, height, j0, j1);
-  for (int j = j0; j < j1; ++j) {
-    int dy = y + d->oy + j;
-    dcrowclip(*d, dy, x + d->ox, x + d->ox + width, [&](int a, int e) {
-      uint32_t* row = surfrow(d->surface, dy);
-      for (int dx = a; dx < e; ++dx)
-        if (const uint32_t* p = b.at(dx - x - d->ox, j)) row[dx] = *p | 0xFF000000u;
-    });
-  }
+  copyrows(*d, x, y, width, height, *s, c);
   cairo_surface_mark_dirty(d->surface);
   return TRUE;
 }
@@ -114,24 +175,13 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, 
   gdidc* s = dcof(src);
   if (!blitready(d, s, width, height, rop) || swidth <= 0 || sheight <= 0) return FALSE;
   if (swidth == width && sheight == height) return BitBlt(dest, x, y, width, height, src, sx, sy, rop);
-  pixelblock b = grab(*s, sx, sy, swidth, sheight);
-  bool andmode = d->stretchmode == BLACKONWHITE;
+  srcclip c = clipsource(*s, sx, sy, swidth, sheight);
+  cairo_surface_flush(s->surface);
   cairo_surface_flush(d->surface);
-  int j0, j1;
-  rowrange(*d, y, height, j0, j1);
-  for (int j = j0; j < j1; ++j) {
-    int dy = y + d->oy + j, y0, y1;
-    sourcerange(j, height, sheight, y0, y1);
-    dcrowclip(*d, dy, x + d->ox, x + d->ox + width, [&](int a, int e) {
-      uint32_t* row = surfrow(d->surface, dy);
-      for (int dx = a; dx < e; ++dx) {
-        int x0, x1;
-        sourcerange(dx - x - d->ox, width, swidth, x0, x1);
-        uint32_t p;
-        if (stretchpixel(b, x0, x1, y0, y1, andmode, p)) row[dx] = p;
-      }
-    });
-  }
+  // Within one surface the stretch reads from a copy of it.
+  cairo_surface_t* ss = s->surface == d->surface ? surfcopy(s->surface) : cairo_surface_reference(s->surface);
+  stretchrows(*d, x, y, width, height, ss, c, swidth, sheight, d->stretchmode == BLACKONWHITE);
+  cairo_surface_destroy(ss);
   cairo_surface_mark_dirty(d->surface);
   return TRUE;
 }

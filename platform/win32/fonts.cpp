@@ -36,6 +36,9 @@ struct fontstate {
   FT_Library lib = nullptr;
   FcConfig* pinned = nullptr;
   std::map<std::string, std::unique_ptr<fontfile>> files;
+  // The file each face, weight and slant matched, so that fontconfig is asked once for each
+  // (the game makes a font for every text it draws). Emptied when the pinned fonts change.
+  std::map<std::string, fontfile*> matches;
 };
 
 fontstate& fonts() {
@@ -88,6 +91,9 @@ fontfile* openfile(const std::string& path, int index) {
 // The best file for the font: its mapped face, else DejaVu Sans, else whatever matches.
 fontfile* matchfile(const gdifont& f) {
   fontstate& st = fonts();
+  std::string key = std::string(mapface(f.face)) + "\n" + std::to_string(f.weight) + (f.italic ? "i" : "r");
+  auto known = st.matches.find(key);
+  if (known != st.matches.end()) return known->second;
   FcConfig* cfg = st.pinned;
   FcPattern* p = FcPatternCreate();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(mapface(f.face)));
@@ -108,6 +114,7 @@ fontfile* matchfile(const gdifont& f) {
     ff = openfile(reinterpret_cast<const char*>(file), index);
   }
   FcPatternDestroy(m);
+  if (ff) st.matches[key] = ff;
   return ff;
 }
 
@@ -169,6 +176,7 @@ std::string cp1252toutf8(const char* s, int len) {
 
 bool fontpinfiles(const char* const* files, int count) {
   fontstate& st = fonts();
+  st.matches.clear();
   if (st.pinned) FcConfigDestroy(st.pinned);
   st.pinned = nullptr;
   if (count <= 0) return true;

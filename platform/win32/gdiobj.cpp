@@ -1,6 +1,7 @@
 // GDI objects: creation, stock objects, selection into DCs and deletion.
 #include "platform/win32/gdiobj.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -114,23 +115,49 @@ gdifont* fontof(HGDIOBJ h) { return handleas<gdifont>(h, hkind::font); }
 gdibitmap* bitmapof(HGDIOBJ h) { return handleas<gdibitmap>(h, hkind::bitmap); }
 gdiregion* regionof(HGDIOBJ h) { return handleas<gdiregion>(h, hkind::region); }
 
+namespace {
+
+// The surface of the bitmap deleted last, kept for the next bitmap of its size: a paint that
+// deletes its top buffer and makes a new one reuses the memory instead of asking for more.
+cairo_surface_t*& sparesurface() {
+  static cairo_surface_t* s = nullptr;
+  return s;
+}
+
+void surfspare(cairo_surface_t* s) {
+  cairo_surface_t*& spare = sparesurface();
+  if (cairo_surface_get_reference_count(s) != 1) return cairo_surface_destroy(s);
+  if (spare) cairo_surface_destroy(spare);
+  spare = s;
+}
+
+cairo_surface_t* surfrgb(int width, int height) {
+  cairo_surface_t*& spare = sparesurface();
+  if (spare && surfw(spare) == width && surfh(spare) == height) {
+    cairo_surface_t* s = spare;
+    spare = nullptr;
+    return s;
+  }
+  return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+}  // namespace
+
 gdibitmap::~gdibitmap() {
-  if (surface) cairo_surface_destroy(surface);
+  if (surface) surfspare(surface);
 }
 
 HBITMAP bitmapnew(int width, int height) {
   // Refuse sizes no window of the game comes near, rather than let cairo fail later.
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_t* s = surfrgb(width, height);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     return nullptr;
   }
+  cairo_surface_flush(s);
   uint32_t white = pixelof(0xFFFFFF);
-  for (int y = 0; y < height; ++y) {
-    uint32_t* row = surfrow(s, y);
-    for (int x = 0; x < width; ++x) row[x] = white;
-  }
+  for (int y = 0; y < height; ++y) std::fill_n(surfrow(s, y), width, white);
   cairo_surface_mark_dirty(s);
   auto b = std::make_unique<gdibitmap>();
   b->surface = s;

@@ -1,6 +1,7 @@
 // BitBlt and StretchBlt: copies clipped to both surfaces, and the shrinking of the rules pages.
 #include <gtest/gtest.h>
 
+#include "platform/win32/gdi_internal.h"
 #include "tests/platform/gdi_fixture.h"
 
 namespace {
@@ -106,6 +107,35 @@ TEST(Blits, ShrinkingCombinesColoursByAnd) {
   StretchBlt(small.dc, 0, 0, 3, 1, pair.dc, 0, 0, 6, 1, SRCCOPY);
   EXPECT_EQ(small.at(0, 0), RGB(0x30, 0x0F, 0x0F));
   EXPECT_EQ(small.at(1, 0), 0xFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+// A stretch within one surface reads the source as it was before the copy began.
+TEST(Blits, StretchBltWithinOneSurfaceReadsTheOldPixels) {
+  memsurface m(4, 1);
+  dot(m, 0, 0, RGB(1, 0, 0));
+  dot(m, 1, 0, RGB(2, 0, 0));
+  StretchBlt(m.dc, 0, 0, 4, 1, m.dc, 0, 0, 2, 1, SRCCOPY);
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(m.at(x, 0), RGB(x < 2 ? 1 : 2, 0, 0)) << x;
+}
+
+// Source rectangles partly off their surface copy only what lies on it; a clip on the target
+// limits the copy to the clip.
+TEST(Blits, OnlyPixelsOnTheSourceAndInTheClipAreCopied) {
+  memsurface src(3, 3), dst(5, 5);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) dot(src, x, y, 0);
+  ASSERT_TRUE(BitBlt(dst.dc, 0, 0, 5, 5, src.dc, -1, -1, SRCCOPY));
+  EXPECT_EQ(dst.art(0, 0, 5, 5), (std::vector<std::string>{".....", ".###.", ".###.", ".###.", "....."}));
+  memsurface clipped(5, 5);
+  HRGN r = CreateRectRgn(2, 0, 5, 5);
+  plat::dcsetclip(clipped.dc, r);
+  DeleteObject(r);
+  ASSERT_TRUE(StretchBlt(clipped.dc, 0, 0, 4, 4, src.dc, 0, 0, 2, 2, SRCCOPY));
+  EXPECT_EQ(clipped.art(0, 0, 5, 5), (std::vector<std::string>{"..##.", "..##.", "..##.", "..##.", "....."}));
 }
 
 }  // namespace
