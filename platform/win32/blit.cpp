@@ -12,6 +12,24 @@ using namespace plat;
 
 namespace {
 
+// Where a blit reads its pixels: a surface, or a bitmap held by index, whose rows are looked
+// up in its palette one at a time (a row stays valid until the next one is asked for).
+struct pixsource {
+  cairo_surface_t* surf = nullptr;
+  const bmpindex* ix = nullptr;
+  std::vector<uint32_t> line;
+  explicit pixsource(const gdidc& dc) : surf(dc.surface), ix(surf ? nullptr : dcindex(dc)) {}
+  int w() const { return surf ? surfw(surf) : ix->w; }
+  int h() const { return surf ? surfh(surf) : ix->h; }
+  const uint32_t* row(int y) {
+    if (surf) return surfrow(surf, y);
+    line.resize(size_t(ix->w));
+    const uint8_t* from = ix->px.data() + size_t(y) * ix->w;
+    for (int x = 0; x < ix->w; ++x) line[x] = ix->pal[from[x]];
+    return line.data();
+  }
+};
+
 // The part of a requested source rectangle that lies inside its surface, in surface pixels,
 // and where the rectangle starts on the surface.
 struct srcclip {
@@ -20,14 +38,14 @@ struct srcclip {
   bool empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-srcclip clipsource(const gdidc& src, int sx, int sy, int w, int h) {
+srcclip clipsource(const gdidc& src, const pixsource& ps, int sx, int sy, int w, int h) {
   srcclip c;
   c.left = int64_t(sx) + src.ox;
   c.top = int64_t(sy) + src.oy;
-  c.x0 = int(std::clamp<int64_t>(c.left, 0, surfw(src.surface)));
-  c.y0 = int(std::clamp<int64_t>(c.top, 0, surfh(src.surface)));
-  c.x1 = int(std::clamp<int64_t>(c.left + w, 0, surfw(src.surface)));
-  c.y1 = int(std::clamp<int64_t>(c.top + h, 0, surfh(src.surface)));
+  c.x0 = int(std::clamp<int64_t>(c.left, 0, ps.w()));
+  c.y0 = int(std::clamp<int64_t>(c.top, 0, ps.h()));
+  c.x1 = int(std::clamp<int64_t>(c.left + w, 0, ps.w()));
+  c.y1 = int(std::clamp<int64_t>(c.top + h, 0, ps.h()));
   return c;
 }
 
@@ -45,8 +63,9 @@ void rowrange(const gdidc& d, int y, int height, int& j0, int& j1) {
   j1 = int(std::min<int64_t>(height, surfh(d.surface) - top));
 }
 
+// The target is made drawable first, so that a DC copying onto itself reads what it draws on.
 bool blitready(gdidc* d, gdidc* s, int w, int h, DWORD rop) {
-  return d && s && d->surface && s->surface && rop == SRCCOPY && w > 0 && h > 0;
+  return d && s && rop == SRCCOPY && w > 0 && h > 0 && dcdrawable(*d) && (s->surface || dcindex(*s));
 }
 
 cairo_surface_t* surfcopy(cairo_surface_t* from) {
@@ -60,7 +79,7 @@ cairo_surface_t* surfcopy(cairo_surface_t* from) {
 // Rows of the source copied into the destination, clipped once to both surfaces and then
 // copied piece by piece of the destination's clip. A copy within one surface reads from a
 // copy of its source rows, so that overlapping rectangles come out as on Windows.
-void copyrows(gdidc& d, int x, int y, int width, int height, const gdidc& s, const srcclip& c) {
+void copyrows(gdidc& d, int x, int y, int width, int height, pixsource& s, const srcclip& c) {
   int j0, j1;
   rowrange(d, y, height, j0, j1);
   j0 = int(std::max<int64_t>(j0, c.y0 - c.top));
@@ -71,18 +90,18 @@ void copyrows(gdidc& d, int x, int y, int width, int height, const gdidc& s, con
   int a0 = int(std::clamp<int64_t>(dleft + (c.x0 - c.left), INT32_MIN, INT32_MAX));
   int e0 = int(std::clamp<int64_t>(dleft + std::min<int64_t>(width, c.x1 - c.left), INT32_MIN, INT32_MAX));
   std::vector<uint32_t> held;
-  bool same = d.surface == s.surface;
+  bool same = d.surface == s.surf;
   if (same) {
     held.resize(size_t(c.x1 - c.x0) * (j1 - j0));
     for (int j = j0; j < j1; ++j) {
-      const uint32_t* row = surfrow(s.surface, int(c.top + j));
+      const uint32_t* row = s.row(int(c.top + j));
       std::copy(row + c.x0, row + c.x1, held.begin() + size_t(j - j0) * (c.x1 - c.x0));
     }
   }
   for (int j = j0; j < j1; ++j) {
     int dy = int(y + d.oy + j);
     const uint32_t* srow = same ? held.data() + size_t(j - j0) * (c.x1 - c.x0) - c.x0
-                                : surfrow(s.surface, int(c.top + j));
+                                : s.row(int(c.top + j));
     uint32_t* row = surfrow(d.surface, dy);
     dcrowclip(d, dy, a0, e0, [&](int a, int e) {
       const uint32_t* from = srow + (a - dleft + c.left);
@@ -94,7 +113,7 @@ void copyrows(gdidc& d, int x, int y, int width, int height, const gdidc& s, con
 // A stretch: each destination pixel from its block of source pixels, the AND of those on the
 // source surface (BLACKONWHITE), or else the block's first one. The blocks of a destination
 // row are ANDed down their rows once, into a line, and then across.
-void stretchrows(gdidc& d, int x, int y, int width, int height, cairo_surface_t* ss,
+void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
                  const srcclip& c, int swidth, int sheight, bool andmode) {
   if (c.empty()) return;
   int j0, j1;
@@ -120,11 +139,11 @@ void stretchrows(gdidc& d, int x, int y, int width, int height, cairo_surface_t*
     int r0 = int(std::clamp<int64_t>(c.top + v0, c.y0, c.y1));
     int r1 = int(std::clamp<int64_t>(c.top + v1, c.y0, c.y1));
     if (r0 >= r1) continue;
-    const uint32_t* first = surfrow(ss, r0);
+    const uint32_t* first = ss.row(r0);
     if (andmode) {
       std::copy(first + c.x0, first + c.x1, line.begin());
       for (int r = r0 + 1; r < r1; ++r) {
-        const uint32_t* row = surfrow(ss, r);
+        const uint32_t* row = ss.row(r);
         for (int u = c.x0; u < c.x1; ++u) acc[u] &= row[u];
       }
     }
@@ -160,11 +179,12 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, int 
   gdidc* d = dcof(dest);
   gdidc* s = dcof(src);
   if (!blitready(d, s, width, height, rop)) return FALSE;
-  srcclip c = clipsource(*s, sx, sy, width, height);
+  pixsource ps(*s);
+  srcclip c = clipsource(*s, ps, sx, sy, width, height);
   if (c.empty()) return TRUE;
-  cairo_surface_flush(s->surface);
+  if (ps.surf) cairo_surface_flush(ps.surf);
   cairo_surface_flush(d->surface);
-  copyrows(*d, x, y, width, height, *s, c);
+  copyrows(*d, x, y, width, height, ps, c);
   cairo_surface_mark_dirty(d->surface);
   return TRUE;
 }
@@ -175,13 +195,15 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, 
   gdidc* s = dcof(src);
   if (!blitready(d, s, width, height, rop) || swidth <= 0 || sheight <= 0) return FALSE;
   if (swidth == width && sheight == height) return BitBlt(dest, x, y, width, height, src, sx, sy, rop);
-  srcclip c = clipsource(*s, sx, sy, swidth, sheight);
-  cairo_surface_flush(s->surface);
+  pixsource ps(*s);
+  srcclip c = clipsource(*s, ps, sx, sy, swidth, sheight);
+  if (ps.surf) cairo_surface_flush(ps.surf);
   cairo_surface_flush(d->surface);
   // Within one surface the stretch reads from a copy of it.
-  cairo_surface_t* ss = s->surface == d->surface ? surfcopy(s->surface) : cairo_surface_reference(s->surface);
-  stretchrows(*d, x, y, width, height, ss, c, swidth, sheight, d->stretchmode == BLACKONWHITE);
-  cairo_surface_destroy(ss);
+  cairo_surface_t* copy = ps.surf == d->surface ? surfcopy(ps.surf) : nullptr;
+  if (copy) ps.surf = copy;
+  stretchrows(*d, x, y, width, height, ps, c, swidth, sheight, d->stretchmode == BLACKONWHITE);
+  if (copy) cairo_surface_destroy(copy);
   cairo_surface_mark_dirty(d->surface);
   return TRUE;
 }

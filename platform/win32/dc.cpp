@@ -57,7 +57,7 @@ uint32_t pixelof(COLORREF c) {
 COLORREF colorofpixel(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
 
 void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
-  if (!dc.surface || s.rows.empty()) return;
+  if (s.rows.empty() || !dcdrawable(dc)) return;
   cairo_surface_flush(dc.surface);
   uint32_t px = pixelof(c);
   for (const spanrow& r : s.rows) {
@@ -72,7 +72,7 @@ void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
 }
 
 void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c) {
-  if (!dc.surface) return;
+  if (!dcdrawable(dc)) return;
   cairo_surface_flush(mask);
   cairo_surface_flush(dc.surface);
   const unsigned char* data = cairo_image_surface_get_data(mask);
@@ -121,11 +121,12 @@ bool dcsetclip(HDC hdc, HRGN clip) {
 
 cairo_surface_t* dcsurface(HDC hdc) {
   gdidc* dc = dcof(hdc);
-  return dc ? dc->surface : nullptr;
+  return dc && dcdrawable(*dc) ? dc->surface : nullptr;
 }
 
 cairo_surface_t* bitmapsurface(HBITMAP bmp) {
   gdibitmap* b = bitmapof(bmp);
+  if (b) bitmapexpand(*b);
   return b ? b->surface : nullptr;
 }
 

@@ -164,6 +164,46 @@ HBITMAP bitmapnew(int width, int height) {
   return static_cast<HBITMAP>(handleadd(hkind::bitmap, std::move(b)));
 }
 
+HBITMAP bitmapindexed(std::unique_ptr<bmpindex> ix) {
+  if (!ix || ix->w <= 0 || ix->h <= 0 || ix->w > 16384 || ix->h > 16384 ||
+      ix->px.size() != size_t(ix->w) * ix->h)
+    return nullptr;
+  auto b = std::make_unique<gdibitmap>();
+  b->index = std::move(ix);
+  return static_cast<HBITMAP>(handleadd(hkind::bitmap, std::move(b)));
+}
+
+int bitmapw(const gdibitmap& b) { return b.index ? b.index->w : surfw(b.surface); }
+int bitmaph(const gdibitmap& b) { return b.index ? b.index->h : surfh(b.surface); }
+
+void bitmapexpand(gdibitmap& b) {
+  if (!b.index) return;
+  const bmpindex& ix = *b.index;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, ix.w, ix.h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return cairo_surface_destroy(s);
+  cairo_surface_flush(s);
+  for (int y = 0; y < ix.h; ++y) {
+    const uint8_t* from = ix.px.data() + size_t(y) * ix.w;
+    uint32_t* row = surfrow(s, y);
+    for (int x = 0; x < ix.w; ++x) row[x] = ix.pal[from[x]];
+  }
+  cairo_surface_mark_dirty(s);
+  b.surface = s;
+  b.index.reset();
+  if (gdidc* d = dcof(b.dc)) d->surface = s;
+}
+
+bool dcdrawable(gdidc& dc) {
+  if (!dc.surface && dc.memory)
+    if (gdibitmap* b = bitmapof(dc.bitmap)) bitmapexpand(*b);
+  return dc.surface != nullptr;
+}
+
+const bmpindex* dcindex(const gdidc& dc) {
+  gdibitmap* b = dc.memory && !dc.surface ? bitmapof(dc.bitmap) : nullptr;
+  return b ? b->index.get() : nullptr;
+}
+
 HBITMAP stockbitmap() {
   static HBITMAP h = [] {
     HBITMAP b = bitmapnew(1, 1);
@@ -281,9 +321,9 @@ int GetObjectA(HANDLE obj, int size, LPVOID out) {
   if (size < int(sizeof(BITMAP))) return 0;
   BITMAP bm;
   std::memset(&bm, 0, sizeof bm);
-  bm.bmWidth = surfw(b->surface);
-  bm.bmHeight = surfh(b->surface);
-  bm.bmWidthBytes = cairo_image_surface_get_stride(b->surface);
+  bm.bmWidth = bitmapw(*b);
+  bm.bmHeight = bitmaph(*b);
+  bm.bmWidthBytes = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, bm.bmWidth);
   bm.bmPlanes = 1;
   bm.bmBitsPixel = 32;
   std::memcpy(out, &bm, sizeof bm);

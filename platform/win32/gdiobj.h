@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/win32/handles.h"
 #include "platform/win32/spans.h"
@@ -49,8 +51,17 @@ struct gdifont : gdiobj {
   int descent = 0;
 };
 
+// An 8-bit picture held as its palette indices (a quarter of its pixels' memory): blits read it
+// from there, and the first drawing on it turns it into a surface.
+struct bmpindex {
+  int w = 0, h = 0;
+  uint32_t pal[256] = {};     // packed opaque pixels
+  std::vector<uint8_t> px;    // w * h indices, top row first
+};
+
 struct gdibitmap : gdiobj {
-  cairo_surface_t* surface = nullptr;
+  cairo_surface_t* surface = nullptr;  // null while the pixels are held by index
+  std::unique_ptr<bmpindex> index;
   HDC dc = nullptr;  // the DC it is selected into (stock bitmap: none recorded)
   ~gdibitmap() override;
 };
@@ -91,6 +102,17 @@ gdiregion* regionof(HGDIOBJ h);
 HBITMAP stockbitmap();
 // A new bitmap of that size (white), or null when the size is unusable.
 HBITMAP bitmapnew(int width, int height);
+
+// A new bitmap holding the picture by index, or null when the size is unusable.
+HBITMAP bitmapindexed(std::unique_ptr<bmpindex> ix);
+int bitmapw(const gdibitmap& b);
+int bitmaph(const gdibitmap& b);
+// Turns a bitmap held by index into a surface (the DC it is selected into follows).
+void bitmapexpand(gdibitmap& b);
+// Makes the DC's target drawable, expanding a bitmap held by index; false when it has none.
+bool dcdrawable(gdidc& dc);
+// The bitmap held by index a memory DC reads from, or null.
+const bmpindex* dcindex(const gdidc& dc);
 
 // Counts a selection of obj into a DC, or its deselection (freeing a doomed object at the last).
 void objselect(HGDIOBJ obj);

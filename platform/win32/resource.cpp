@@ -1,9 +1,11 @@
 // Embedded resources and LoadImageA: BMP pictures (8-bit palette, uncompressed or run-length
-// compressed, and 24-bit) decoded into bitmaps. Every read is checked against the data's end, so a
+// compressed, and 24-bit) decoded into bitmaps; the 8-bit ones are held by their indices. Every read is checked against the data's end, so a
 // damaged picture gives NULL and never reads outside its bytes.
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/win32/gdi.h"
@@ -69,42 +71,54 @@ uint32_t paletteat(const bytes& b, const dibinfo& d, unsigned index) {
   return 0xFF000000u | uint32_t(b.p[at + 2]) << 16 | uint32_t(b.p[at + 1]) << 8 | b.p[at];
 }
 
-// Surface row of stored row r.
-uint32_t* storedrow(cairo_surface_t* s, const dibinfo& d, int r) {
+// Row y, top first, of stored row r.
+int rowat(const dibinfo& d, int r) {
   int h = d.height < 0 ? -d.height : d.height;
-  return surfrow(s, d.height < 0 ? r : h - 1 - r);
+  return d.height < 0 ? r : h - 1 - r;
 }
 
-bool decoderaw(const bytes& b, const dibinfo& d, cairo_surface_t* s) {
+size_t storedstride(const dibinfo& d) { return ((size_t(d.width) * d.bits + 31) / 32) * 4; }
+
+bool decode24(const bytes& b, const dibinfo& d, cairo_surface_t* s) {
   int h = d.height < 0 ? -d.height : d.height;
-  size_t stride = ((size_t(d.width) * d.bits + 31) / 32) * 4;
+  size_t stride = storedstride(d);
   if (!b.has(d.pixels, stride * h)) return false;
   for (int r = 0; r < h; ++r) {
     const unsigned char* src = b.p + d.pixels + stride * r;
-    uint32_t* row = storedrow(s, d, r);
+    uint32_t* row = surfrow(s, rowat(d, r));
     for (int x = 0; x < d.width; ++x)
-      row[x] = d.bits == 8 ? paletteat(b, d, src[x])
-                           : 0xFF000000u | uint32_t(src[3 * x + 2]) << 16 |
-                                 uint32_t(src[3 * x + 1]) << 8 | src[3 * x];
+      row[x] = 0xFF000000u | uint32_t(src[3 * x + 2]) << 16 | uint32_t(src[3 * x + 1]) << 8 | src[3 * x];
   }
+  return true;
+}
+
+// 8-bit pictures keep their indices; an index beyond the palette shows its colour 0.
+bool decoderaw8(const bytes& b, const dibinfo& d, bmpindex& ix) {
+  int h = d.height < 0 ? -d.height : d.height;
+  size_t stride = storedstride(d);
+  if (!b.has(d.pixels, stride * h)) return false;
+  for (int r = 0; r < h; ++r)
+    std::memcpy(ix.px.data() + size_t(rowat(d, r)) * ix.w, b.p + d.pixels + stride * r, size_t(d.width));
   return true;
 }
 
 // Run-length 8-bit: (n, c) runs, 0 0 end of row, 0 1 end of picture, 0 2 dx dy moves, 0 n
 // absolute runs padded to an even length. Pixels a move skips keep palette colour 0.
-bool decoderle8(const bytes& b, const dibinfo& d, cairo_surface_t* s) {
+bool decoderle8(const bytes& b, const dibinfo& d, bmpindex& ix) {
   int h = d.height;
   int x = 0, r = 0;
   size_t at = d.pixels;
-  auto put = [&](unsigned index) {
-    if (x < d.width && r < h) storedrow(s, d, r)[x] = paletteat(b, d, index);
-    ++x;
+  // The part of a run of n pixels from x that lies on row r.
+  auto room = [&](unsigned n) {
+    return (r < h && x < d.width) ? std::min<int64_t>(n, d.width - x) : 0;
   };
+  auto rowptr = [&] { return ix.px.data() + size_t(rowat(d, r)) * ix.w; };
   while (b.has(at, 2)) {
     unsigned n = b.p[at], c = b.p[at + 1];
     at += 2;
     if (n > 0) {
-      for (unsigned i = 0; i < n; ++i) put(c);
+      if (int64_t k = room(n)) std::memset(rowptr() + x, int(c), size_t(k));
+      x += int(n);
     } else if (c == 0) {
       x = 0;
       ++r;
@@ -117,12 +131,23 @@ bool decoderle8(const bytes& b, const dibinfo& d, cairo_surface_t* s) {
       at += 2;
     } else {
       if (!b.has(at, c)) return false;
-      for (unsigned i = 0; i < c; ++i) put(b.p[at + i]);
+      if (int64_t k = room(c)) std::memcpy(rowptr() + x, b.p + at, size_t(k));
+      x += int(c);
       at += (c + 1) & ~1u;
     }
     if (r >= h) return true;
   }
   return true;  // a missing end mark ends the picture where the data ends
+}
+
+HBITMAP decode8(const bytes& b, const dibinfo& d) {
+  auto ix = std::make_unique<bmpindex>();
+  ix->w = d.width;
+  ix->h = d.height < 0 ? -d.height : d.height;
+  for (unsigned i = 0; i < 256; ++i) ix->pal[i] = paletteat(b, d, i);
+  ix->px.assign(size_t(ix->w) * ix->h, 0);
+  bool ok = d.compression == bi_rle8 ? decoderle8(b, d, *ix) : decoderaw8(b, d, *ix);
+  return ok ? bitmapindexed(std::move(ix)) : nullptr;
 }
 
 HBITMAP decodebmp(const unsigned char* p, size_t n) {
@@ -134,16 +159,12 @@ HBITMAP decodebmp(const unsigned char* p, size_t n) {
   }
   dibinfo d;
   if (!readinfo(b, at, pixoff, d)) return nullptr;
+  if (d.bits == 8) return decode8(b, d);
   HBITMAP h = bitmapnew(d.width, d.height < 0 ? -d.height : d.height);
   if (!h) return nullptr;
   cairo_surface_t* s = bitmapof(h)->surface;
   cairo_surface_flush(s);
-  if (d.compression == bi_rle8) {
-    uint32_t bg = paletteat(b, d, 0);
-    for (int y = 0; y < surfh(s); ++y)
-      for (int x = 0; x < d.width; ++x) surfrow(s, y)[x] = bg;
-  }
-  bool ok = d.compression == bi_rle8 ? decoderle8(b, d, s) : decoderaw(b, d, s);
+  bool ok = decode24(b, d, s);
   cairo_surface_mark_dirty(s);
   if (!ok) {
     DeleteObject(h);

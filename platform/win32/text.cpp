@@ -121,7 +121,7 @@ BOOL TextOutA(HDC hdc, int x, int y, LPCSTR text, int length) {
   if (!f) return FALSE;
   // Nothing is drawn at a reference point far beyond any surface.
   const int far = 1 << 28;
-  if (length == 0 || !dc->surface || x < -far || x > far || y < -far || y > far) return TRUE;
+  if (length == 0 || !dcdrawable(*dc) || x < -far || x > far || y < -far || y > far) return TRUE;
   textrun run = layout(*f, text, length);
   cellbox c = placecell(*dc, *f, run.width);
   double a = f->escapement * M_PI / 1800.0;

@@ -147,3 +147,40 @@ TEST(Resources, LoadFromFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// An 8-bit picture is copied and stretched out of a memory DC as it was decoded, and a drawing
+// on it shows in the next copy.
+TEST(Resources, PicturesAreCopiedAsDecodedAndCanBeDrawnOn) {
+  static const bytes file = bmpfile(6, 4, 8, 1, palette, rle8);
+  HANDLE h = loadres(9002, file);
+  ASSERT_NE(h, nullptr);
+  memsurface out(6, 4), half(3, 2);
+  HDC mem = CreateCompatibleDC(out.dc);
+  HGDIOBJ old = SelectObject(mem, h);
+  auto colours = [](const memsurface& m) {
+    std::vector<COLORREF> v;
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.w; ++x) v.push_back(m.at(x, y));
+    return v;
+  };
+  ASSERT_TRUE(BitBlt(out.dc, 0, 0, 6, 4, mem, 0, 0, SRCCOPY));
+  EXPECT_EQ(colours(out), (std::vector<COLORREF>{G, G, G, G, G, G, W, W, W, W, R, R,
+                                                 B, B, W, W, W, W, R, R, R, G, B, G}));
+  // Shrunk by two: each pixel the AND of its 2 x 2 block.
+  ASSERT_TRUE(StretchBlt(half.dc, 0, 0, 3, 2, mem, 0, 0, 6, 4, SRCCOPY));
+  EXPECT_EQ(colours(half), (std::vector<COLORREF>{G, G, 0, 0, 0, 0}));
+  RECT r = {0, 0, 2, 1};
+  HBRUSH brush = CreateSolidBrush(B);
+  FillRect(mem, &r, brush);
+  DeleteObject(brush);
+  ASSERT_TRUE(BitBlt(out.dc, 0, 0, 6, 4, mem, 0, 0, SRCCOPY));
+  EXPECT_EQ(out.at(0, 0), B);
+  EXPECT_EQ(out.at(2, 0), G);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  EXPECT_TRUE(DeleteObject(h));
+}
+
+}  // namespace
