@@ -2,9 +2,11 @@
 // layer composed them, its position and size, its shape, its stacking and its minimised state.
 // The layer owns the geometry: the SDL windows follow it, never the other way round.
 #include <algorithm>
+#include <climits>
 
 #include "platform/backend/sdl/sdl_internal.h"
 #include "platform/win32/gdi_internal.h"
+#include "platform/win32/gdiobj.h"
 #include "platform/win32/ui_internal.h"
 #include "platform/win32/user.h"
 
@@ -31,16 +33,36 @@ SDL_Window* makewindow(window* w, sdlwin& s) {
   return sw;
 }
 
-// The shape of the composed pixels: what the layer shows is opaque, the rest transparent.
-void setshape(sdlwin& s, cairo_surface_t* c) {
+// What the shape follows: the window's size and its region (the layer shows every pixel of the
+// window inside the region), as numbers to compare from frame to frame.
+std::vector<int> shapesource(HWND win, int w, int h) {
+  const gdiregion* r = regionof(winregion(win));
+  std::vector<int> k = {w, h, r != nullptr};
+  if (r)
+    for (const spanrow& row : r->set.rows) {
+      k.push_back(row.y);
+      for (const span& p : row.spans) k.insert(k.end(), {p.x0, p.x1});
+      k.push_back(INT_MIN);
+    }
+  return k;
+}
+
+// The shape of the composed pixels: what the layer shows is opaque, the rest transparent. It is
+// made again only when the window's size or region changed.
+void setshape(HWND win, sdlwin& s, cairo_surface_t* c) {
   int w = cairo_image_surface_get_width(c), h = cairo_image_surface_get_height(c);
+  std::vector<int> from = shapesource(win, w, h);
+  if (!s.shape.empty() && from == s.shapefrom) return;
   int stride = cairo_image_surface_get_stride(c);
   const unsigned char* data = cairo_image_surface_get_data(c);
   std::vector<uint8_t> mask(size_t(w) * h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       mask[size_t(y) * w + x] = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] >> 24 ? 1 : 0;
-  if (mask == s.shape) return;
+  if (mask == s.shape) {
+    s.shapefrom = std::move(from);
+    return;
+  }
   SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!m) return;
   for (int y = 0; y < h; ++y)
@@ -50,7 +72,10 @@ void setshape(sdlwin& s, cairo_surface_t* c) {
   mode.mode = ShapeModeBinarizeAlpha;
   mode.parameters.binarizationCutoff = 1;
   bool first = s.shape.empty();
-  if (SDL_SetWindowShape(s.win, m, &mode) == 0) s.shape = std::move(mask);
+  if (SDL_SetWindowShape(s.win, m, &mode) == 0) {
+    s.shape = std::move(mask);
+    s.shapefrom = std::move(from);
+  }
   // The first shape may put the window back where it was created.
   if (first) SDL_SetWindowPosition(s.win, s.x, s.y);
   SDL_FreeSurface(m);
@@ -122,7 +147,7 @@ void syncone(HWND h) {
   geometry(w, s);
   // The shape is set before the window appears, the pixels once it is there.
   cairo_surface_t* c = s.dirty ? wincompose(h) : nullptr;
-  if (c && s.shaped) setshape(s, c);
+  if (c && s.shaped) setshape(h, s, c);
   showstate(w, s);
   if (!c) return;
   blit(s, c);
