@@ -24,10 +24,16 @@ cairo_surface_t* plat::wincompose(HWND h) {
   window* w = winget(h);
   if (!w) return nullptr;
   SIZE s = winsize(h);
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, s.cx, s.cy);
+  cairo_surface_t* out = surftake(CAIRO_FORMAT_ARGB32, s.cx, s.cy);
   cairo_t* cr = cairo_create(out);
+  // A reused surface holds an earlier frame: the window's pixels replace it.
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  if (!w->surface || cairo_image_surface_get_width(w->surface) < s.cx ||
+      cairo_image_surface_get_height(w->surface) < s.cy) cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_surface(cr, w->surface, 0, 0);
   cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   RECT c = winclient(w);
   cairo_rectangle(cr, w->client.x, w->client.y, c.right, c.bottom);
   cairo_clip(cr);
@@ -37,7 +43,7 @@ cairo_surface_t* plat::wincompose(HWND h) {
     cairo_surface_t* ks = wincompose(k);
     cairo_set_source_surface(cr, ks, w->client.x + kw->rect.left, w->client.y + kw->rect.top);
     cairo_paint(cr);
-    cairo_surface_destroy(ks);
+    surfgive(ks);
   }
   cairo_destroy(cr);
   if (w->region) maskregion(out, w->region, s);

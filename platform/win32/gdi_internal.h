@@ -36,6 +36,12 @@ cairo_surface_t* bitmapsurface(HBITMAP bmp);
 // The screen size GetDeviceCaps reports for HORZRES and VERTRES (the backend sets it at start).
 void gdisetscreen(int width, int height);
 
+// An image surface of that format and size, reused from those given back when one fits (its
+// pixels are then whatever they were); surfgive gives one back (or destroys it when it is
+// referenced elsewhere).
+cairo_surface_t* surftake(cairo_format_t f, int width, int height);
+void surfgive(cairo_surface_t* s);
+
 // Regions ----------------------------------------------------------------------------------------
 
 bool rgncontains(HRGN rgn, int x, int y);

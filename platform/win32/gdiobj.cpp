@@ -117,40 +117,59 @@ gdiregion* regionof(HGDIOBJ h) { return handleas<gdiregion>(h, hkind::region); }
 
 namespace {
 
-// The surface of the bitmap deleted last, kept for the next bitmap of its size: a paint that
-// deletes its top buffer and makes a new one reuses the memory instead of asking for more.
-cairo_surface_t*& sparesurface() {
-  static cairo_surface_t* s = nullptr;
-  return s;
+// Surfaces given back, kept for the next one asked of their format and size: a paint that
+// deletes its buffers and makes new ones (and a frame composed for the screen) reuses their
+// memory instead of asking for more. Only large surfaces are kept; a large request of another
+// size lets the others go (the window was resized), so that no stale ones pile up.
+constexpr size_t sparemax = 4;
+constexpr int64_t sparemin = 65536;  // pixels
+
+bool large(int w, int h) { return int64_t(w) * h >= sparemin; }
+
+std::vector<cairo_surface_t*>& spares() {
+  static auto* v = new std::vector<cairo_surface_t*>;  // the layer's own, never destroyed
+  return *v;
 }
 
-void surfspare(cairo_surface_t* s) {
-  cairo_surface_t*& spare = sparesurface();
-  if (cairo_surface_get_reference_count(s) != 1) return cairo_surface_destroy(s);
-  if (spare) cairo_surface_destroy(spare);
-  spare = s;
-}
-
-cairo_surface_t* surfrgb(int width, int height) {
-  cairo_surface_t*& spare = sparesurface();
-  if (spare && surfw(spare) == width && surfh(spare) == height) {
-    cairo_surface_t* s = spare;
-    spare = nullptr;
-    return s;
-  }
-  return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+bool samekind(cairo_surface_t* s, cairo_format_t f, int w, int h) {
+  return cairo_image_surface_get_format(s) == f && surfw(s) == w && surfh(s) == h;
 }
 
 }  // namespace
 
-gdibitmap::~gdibitmap() {
-  if (surface) surfspare(surface);
+cairo_surface_t* surftake(cairo_format_t f, int w, int h) {
+  if (!large(w, h)) return cairo_image_surface_create(f, w, h);
+  auto& v = spares();
+  for (size_t i = 0; i < v.size(); ++i)
+    if (samekind(v[i], f, w, h)) {
+      cairo_surface_t* s = v[i];
+      v.erase(v.begin() + long(i));
+      return s;
+    }
+  for (cairo_surface_t* s : v) cairo_surface_destroy(s);
+  v.clear();
+  return cairo_image_surface_create(f, w, h);
 }
+
+void surfgive(cairo_surface_t* s) {
+  if (!s) return;
+  auto& v = spares();
+  if (cairo_surface_get_reference_count(s) != 1 || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE || !large(surfw(s), surfh(s)))
+    return cairo_surface_destroy(s);
+  if (v.size() >= sparemax) {
+    cairo_surface_destroy(v.front());
+    v.erase(v.begin());
+  }
+  v.push_back(s);
+}
+
+gdibitmap::~gdibitmap() { surfgive(surface); }
 
 HBITMAP bitmapnew(int width, int height) {
   // Refuse sizes no window of the game comes near, rather than let cairo fail later.
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
-  cairo_surface_t* s = surfrgb(width, height);
+  cairo_surface_t* s = surftake(CAIRO_FORMAT_RGB24, width, height);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     return nullptr;

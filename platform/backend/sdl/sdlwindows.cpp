@@ -151,7 +151,7 @@ void syncone(HWND h) {
   showstate(w, s);
   if (!c) return;
   blit(s, c);
-  cairo_surface_destroy(c);
+  surfgive(c);
 }
 
 // Raises the shown windows bottom first when the layer's stacking changed.
