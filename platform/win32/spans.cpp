@@ -163,16 +163,31 @@ std::vector<span> combinerow(const std::vector<span>& a, const std::vector<span>
 }  // namespace
 
 void spanbuildadd(spanbuilder& b, int y, int x0, int x1) {
-  if (x0 < x1) b.rows[y].push_back({x0, x1});
+  if (x0 >= x1) return;
+  if (!b.pieces.empty()) {
+    spanpiece& last = b.pieces.back();
+    if (last.y == y && x0 <= last.x1 && x1 >= last.x0) {
+      last.x0 = std::min(last.x0, x0);
+      last.x1 = std::max(last.x1, x1);
+      return;
+    }
+  }
+  b.pieces.push_back({y, x0, x1});
 }
 
 spanset spanbuilddone(spanbuilder& b) {
   spanset s;
-  for (auto& [y, v] : b.rows) {
-    std::vector<span> row = normalise(std::move(v));
-    if (!row.empty()) s.rows.push_back({y, std::move(row)});
+  std::stable_sort(b.pieces.begin(), b.pieces.end(),
+                   [](const spanpiece& p, const spanpiece& q) { return p.y < q.y; });
+  std::vector<span> row;
+  for (size_t i = 0; i < b.pieces.size();) {
+    int y = b.pieces[i].y;
+    row.clear();
+    for (; i < b.pieces.size() && b.pieces[i].y == y; ++i) row.push_back({b.pieces[i].x0, b.pieces[i].x1});
+    std::vector<span> merged = normalise(row);
+    if (!merged.empty()) s.rows.push_back({y, std::move(merged)});
   }
-  b.rows.clear();
+  b.pieces.clear();
   return s;
 }
 

@@ -3,7 +3,6 @@
 // Pixel (x, y) is the integer point (x, y); a span [x0, x1) covers columns x0..x1-1.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "platform/win32/types.h"
@@ -26,9 +25,13 @@ struct spanset {
 
 enum class spanop { andop, orop, xorop, diffop };
 
-// Collects spans in any order and builds the normalised set.
+// Collects spans in any order and builds the normalised set. A span that continues the one
+// added last on its row joins it (a thin line adds its pixels one by one).
+struct spanpiece {
+  int y, x0, x1;
+};
 struct spanbuilder {
-  std::map<int, std::vector<span>> rows;
+  std::vector<spanpiece> pieces;
 };
 void spanbuildadd(spanbuilder& b, int y, int x0, int x1);
 spanset spanbuilddone(spanbuilder& b);
