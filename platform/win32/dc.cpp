@@ -1,5 +1,6 @@
 // Device contexts: memory DCs over selected bitmaps, DCs over the surfaces of windows, their
 // state, and the painting of pixels through their clip.
+#include <algorithm>
 #include <memory>
 
 #include "platform/win32/gdi.h"
@@ -56,18 +57,29 @@ uint32_t pixelof(COLORREF c) {
 
 COLORREF colorofpixel(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); }
 
+namespace {
+
+// One row piece of DC pixels through the DC's clip.
+void paintrun(gdidc& dc, int y, int x0, int x1, uint32_t px) {
+  dcrowclip(dc, y, x0, x1, [&](int a, int b) { std::fill(surfrow(dc.surface, y) + a, surfrow(dc.surface, y) + b, px); });
+}
+
+}  // namespace
+
 void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
   if (s.rows.empty() || !dcdrawable(dc)) return;
   cairo_surface_flush(dc.surface);
   uint32_t px = pixelof(c);
-  for (const spanrow& r : s.rows) {
-    int y = r.y + dc.oy;
-    for (const span& p : r.spans)
-      dcrowclip(dc, y, p.x0 + dc.ox, p.x1 + dc.ox, [&](int a, int b) {
-        uint32_t* row = surfrow(dc.surface, y);
-        for (int x = a; x < b; ++x) row[x] = px;
-      });
-  }
+  for (const spanrow& r : s.rows)
+    for (const span& p : r.spans) paintrun(dc, r.y + dc.oy, p.x0 + dc.ox, p.x1 + dc.ox, px);
+  cairo_surface_mark_dirty(dc.surface);
+}
+
+void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) {
+  if (pieces.empty() || !dcdrawable(dc)) return;
+  cairo_surface_flush(dc.surface);
+  uint32_t px = pixelof(c);
+  for (const spanpiece& p : pieces) paintrun(dc, p.y + dc.oy, p.x0 + dc.ox, p.x1 + dc.ox, px);
   cairo_surface_mark_dirty(dc.surface);
 }
 

@@ -128,6 +128,7 @@ void dcdeselectall(HDC h, gdidc& dc);
 uint32_t pixelof(COLORREF c);
 COLORREF colorofpixel(uint32_t p);
 void dcpaint(gdidc& dc, const spanset& s, COLORREF c);
+void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c);
 // Blends colour c through an A8 mask whose pixel (0, 0) lies at surface pixel (mx, my).
 void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c);
 // The clip row for surface row y, clipped to the surface width, as f(x0, x1) pieces.

@@ -26,8 +26,8 @@ const gdibrush* livebrush(const gdidc& dc) {
 void strokepoints(gdidc& dc, const POINT* pts, int n, bool closed) {
   const gdipen* p = livepen(dc);
   if (!p || n < 1) return;
-  spanset s = p->width <= 1 ? spanthin(pts, n, closed) : spanstroke(pts, n, p->width, closed);
-  dcpaint(dc, s, p->color);
+  if (p->width <= 1) return dcpaintpieces(dc, spanthinpieces(pts, n, closed), p->color);
+  dcpaint(dc, spanstroke(pts, n, p->width, closed), p->color);
 }
 
 void fillset(gdidc& dc, const spanset& s) {

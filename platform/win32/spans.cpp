@@ -272,15 +272,21 @@ spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
   return spanbuilddone(b);
 }
 
-spanset spanthin(const POINT* pts, int n, bool closed) {
+std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed) {
   spanbuilder b;
-  if (!pts) return spanset();
+  if (!pts) return {};
   int segs = closed && n > 2 ? n : n - 1;
   for (int i = 0; i < segs; ++i) {
     const POINT& a = pts[i];
     const POINT& c = pts[(i + 1) % n];
     thinsegment(b, a.x, a.y, c.x, c.y);
   }
+  return std::move(b.pieces);
+}
+
+spanset spanthin(const POINT* pts, int n, bool closed) {
+  spanbuilder b;
+  b.pieces = spanthinpieces(pts, n, closed);
   return spanbuilddone(b);
 }
 

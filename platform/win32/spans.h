@@ -48,6 +48,9 @@ spanset spanpolygon(const POINT* pts, int n, bool winding);
 spanset spanstroke(const POINT* pts, int n, double width, bool closed);
 // One-pixel stroke: each segment from its start point up to, not including, its end point.
 spanset spanthin(const POINT* pts, int n, bool closed);
+// The same pixels as row pieces in drawing order, neither sorted nor merged across segments
+// (a piece may overlap another): enough to paint them in one colour.
+std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed);
 
 spanset spancombine(const spanset& a, const spanset& b, spanop op);
 void spanoffset(spanset& s, int dx, int dy);
