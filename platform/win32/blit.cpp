@@ -18,13 +18,14 @@ struct pixsource {
   cairo_surface_t* surf = nullptr;
   const bmpindex* ix = nullptr;
   std::vector<uint32_t> line;
+  std::vector<uint8_t> indices;
   explicit pixsource(const gdidc& dc) : surf(dc.surface), ix(surf ? nullptr : dcindex(dc)) {}
   int w() const { return surf ? surfw(surf) : ix->w; }
   int h() const { return surf ? surfh(surf) : ix->h; }
   const uint32_t* row(int y) {
     if (surf) return surfrow(surf, y);
     line.resize(size_t(ix->w));
-    const uint8_t* from = ix->px.data() + size_t(y) * ix->w;
+    const uint8_t* from = bmprow(*ix, y, indices);
     for (int x = 0; x < ix->w; ++x) line[x] = ix->pal[from[x]];
     return line.data();
   }

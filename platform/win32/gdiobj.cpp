@@ -184,9 +184,9 @@ HBITMAP bitmapnew(int width, int height) {
 }
 
 HBITMAP bitmapindexed(std::unique_ptr<bmpindex> ix) {
-  if (!ix || ix->w <= 0 || ix->h <= 0 || ix->w > 16384 || ix->h > 16384 ||
-      ix->px.size() != size_t(ix->w) * ix->h)
-    return nullptr;
+  if (!ix || ix->w <= 0 || ix->h <= 0 || ix->w > 16384 || ix->h > 16384) return nullptr;
+  bool raw = ix->px.size() == size_t(ix->w) * ix->h, runs = ix->rle && ix->starts.size() == size_t(ix->h);
+  if (!raw && !runs) return nullptr;
   auto b = std::make_unique<gdibitmap>();
   b->index = std::move(ix);
   return static_cast<HBITMAP>(handleadd(hkind::bitmap, std::move(b)));
@@ -201,8 +201,9 @@ void bitmapexpand(gdibitmap& b) {
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, ix.w, ix.h);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return cairo_surface_destroy(s);
   cairo_surface_flush(s);
+  std::vector<uint8_t> buf;
   for (int y = 0; y < ix.h; ++y) {
-    const uint8_t* from = ix.px.data() + size_t(y) * ix.w;
+    const uint8_t* from = bmprow(ix, y, buf);
     uint32_t* row = surfrow(s, y);
     for (int x = 0; x < ix.w; ++x) row[x] = ix.pal[from[x]];
   }

@@ -51,13 +51,27 @@ struct gdifont : gdiobj {
   int descent = 0;
 };
 
-// An 8-bit picture held as its palette indices (a quarter of its pixels' memory): blits read it
-// from there, and the first drawing on it turns it into a surface.
+// An 8-bit picture held as its palette indices: uncompressed, a byte a pixel; run-length
+// compressed, as its runs with where each row's runs start (the runs of an embedded picture
+// are read where they are stored). Blits read it row by row from there, and the first drawing
+// on it turns it into a surface.
+struct bmprowstart {
+  size_t at;  // offset of the row's first run in rle; rlelen when the row has none
+  int x;      // the column that run starts at
+};
+
 struct bmpindex {
   int w = 0, h = 0;
-  uint32_t pal[256] = {};     // packed opaque pixels
-  std::vector<uint8_t> px;    // w * h indices, top row first
+  uint32_t pal[256] = {};            // packed opaque pixels
+  std::vector<uint8_t> px;           // w * h indices, top row first (uncompressed)
+  const unsigned char* rle = nullptr;  // the runs (compressed)
+  size_t rlelen = 0;
+  std::vector<unsigned char> rlecopy;  // the runs, when they came from a file
+  std::vector<bmprowstart> starts;     // by row, top first
 };
+
+// The palette indices of row y (top first): px's own row, or the row decoded into buf.
+const uint8_t* bmprow(const bmpindex& ix, int y, std::vector<uint8_t>& buf);
 
 struct gdibitmap : gdiobj {
   cairo_surface_t* surface = nullptr;  // null while the pixels are held by index

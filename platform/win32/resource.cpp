@@ -103,54 +103,107 @@ bool decoderaw8(const bytes& b, const dibinfo& d, bmpindex& ix) {
 }
 
 // Run-length 8-bit: (n, c) runs, 0 0 end of row, 0 1 end of picture, 0 2 dx dy moves, 0 n
-// absolute runs padded to an even length. Pixels a move skips keep palette colour 0.
-bool decoderle8(const bytes& b, const dibinfo& d, bmpindex& ix) {
-  int h = d.height;
-  int x = 0, r = 0;
-  size_t at = d.pixels;
-  // The part of a run of n pixels from x that lies on row r.
-  auto room = [&](unsigned n) {
-    return (r < h && x < d.width) ? std::min<int64_t>(n, d.width - x) : 0;
-  };
-  auto rowptr = [&] { return ix.px.data() + size_t(rowat(d, r)) * ix.w; };
-  while (b.has(at, 2)) {
-    unsigned n = b.p[at], c = b.p[at + 1];
-    at += 2;
-    if (n > 0) {
-      if (int64_t k = room(n)) std::memset(rowptr() + x, int(c), size_t(k));
-      x += int(n);
-    } else if (c == 0) {
-      x = 0;
-      ++r;
-    } else if (c == 1) {
-      return true;
-    } else if (c == 2) {
-      if (!b.has(at, 2)) return false;
-      x += b.p[at];
-      r += b.p[at + 1];
-      at += 2;
-    } else {
-      if (!b.has(at, c)) return false;
-      if (int64_t k = room(c)) std::memcpy(rowptr() + x, b.p + at, size_t(k));
-      x += int(c);
-      at += (c + 1) & ~1u;
-    }
-    if (r >= h) return true;
+// absolute runs padded to an even length. Pixels no run reaches keep palette colour 0, and a
+// missing end mark ends the picture where the data ends.
+enum class rleop { run, absolute, endrow, end, move, damaged };
+
+struct rlestep {
+  rleop op;
+  unsigned n = 0, c = 0;  // run: n pixels of index c; absolute: n indices from data
+  size_t data = 0;
+  int dx = 0, dy = 0;
+  size_t next = 0;
+};
+
+rlestep rlenext(const unsigned char* p, size_t len, size_t at) {
+  bytes b{p, len};
+  if (!b.has(at, 2)) return {rleop::end};
+  unsigned n = p[at], c = p[at + 1];
+  at += 2;
+  if (n > 0) return {rleop::run, n, c, 0, 0, 0, at};
+  if (c == 0) return {rleop::endrow, 0, 0, 0, 0, 0, at};
+  if (c == 1) return {rleop::end};
+  if (c == 2) {
+    if (!b.has(at, 2)) return {rleop::damaged};
+    return {rleop::move, 0, 0, 0, p[at], p[at + 1], at + 2};
   }
-  return true;  // a missing end mark ends the picture where the data ends
+  if (!b.has(at, c)) return {rleop::damaged};
+  return {rleop::absolute, c, 0, at, 0, 0, at + ((c + 1) & ~1u)};
 }
 
-HBITMAP decode8(const bytes& b, const dibinfo& d) {
+// Walks the runs once, noting where each row's runs start; false when they are damaged.
+bool scanrle8(bmpindex& ix) {
+  ix.starts.assign(size_t(ix.h), bmprowstart{ix.rlelen, 0});
+  int x = 0, r = 0;
+  size_t at = 0;
+  auto enter = [&] {
+    if (r < ix.h) ix.starts[size_t(ix.h - 1 - r)] = bmprowstart{at, x};
+  };
+  enter();
+  while (r < ix.h) {
+    rlestep s = rlenext(ix.rle, ix.rlelen, at);
+    if (s.op == rleop::damaged) return false;
+    if (s.op == rleop::end) return true;
+    at = s.next;
+    if (s.op == rleop::run || s.op == rleop::absolute) {
+      x += int(s.n);
+    } else if (s.op == rleop::endrow) {
+      x = 0;
+      ++r;
+      enter();
+    } else {
+      x += s.dx;
+      r += s.dy;
+      if (s.dy > 0) enter();
+    }
+  }
+  return true;
+}
+
+// Row y's indices from its runs: until its row ends or a move leaves it.
+void rlerow(const bmpindex& ix, int y, uint8_t* out) {
+  std::memset(out, 0, size_t(ix.w));
+  size_t at = ix.starts[size_t(y)].at;
+  int x = ix.starts[size_t(y)].x;
+  while (at < ix.rlelen) {
+    rlestep s = rlenext(ix.rle, ix.rlelen, at);
+    at = s.next;
+    int64_t room = x < ix.w ? std::min<int64_t>(s.n, ix.w - x) : 0;
+    if (s.op == rleop::run) {
+      if (room > 0) std::memset(out + x, int(s.c), size_t(room));
+      x += int(s.n);
+    } else if (s.op == rleop::absolute) {
+      if (room > 0) std::memcpy(out + x, ix.rle + s.data, size_t(room));
+      x += int(s.n);
+    } else if (s.op == rleop::move && s.dy == 0) {
+      x += s.dx;
+    } else {
+      return;
+    }
+  }
+}
+
+// The runs of an embedded picture stay where they are; a file's are copied.
+HBITMAP decode8(const bytes& b, const dibinfo& d, bool lasting) {
   auto ix = std::make_unique<bmpindex>();
   ix->w = d.width;
   ix->h = d.height < 0 ? -d.height : d.height;
   for (unsigned i = 0; i < 256; ++i) ix->pal[i] = paletteat(b, d, i);
-  ix->px.assign(size_t(ix->w) * ix->h, 0);
-  bool ok = d.compression == bi_rle8 ? decoderle8(b, d, *ix) : decoderaw8(b, d, *ix);
-  return ok ? bitmapindexed(std::move(ix)) : nullptr;
+  if (d.compression != bi_rle8) {
+    ix->px.assign(size_t(ix->w) * ix->h, 0);
+    return decoderaw8(b, d, *ix) ? bitmapindexed(std::move(ix)) : nullptr;
+  }
+  ix->rlelen = b.n - d.pixels;
+  if (lasting) {
+    ix->rle = b.p + d.pixels;
+  } else {
+    ix->rlecopy.assign(b.p + d.pixels, b.p + b.n);
+    ix->rle = ix->rlecopy.data();
+  }
+  return scanrle8(*ix) ? bitmapindexed(std::move(ix)) : nullptr;
 }
 
-HBITMAP decodebmp(const unsigned char* p, size_t n) {
+HBITMAP decodebmp(const unsigned char* p, size_t n, bool lasting) {
   bytes b{p, n};
   size_t at = 0, pixoff = 0;
   if (b.has(0, 14) && p[0] == 'B' && p[1] == 'M') {
@@ -159,7 +212,7 @@ HBITMAP decodebmp(const unsigned char* p, size_t n) {
   }
   dibinfo d;
   if (!readinfo(b, at, pixoff, d)) return nullptr;
-  if (d.bits == 8) return decode8(b, d);
+  if (d.bits == 8) return decode8(b, d, lasting);
   HBITMAP h = bitmapnew(d.width, d.height < 0 ? -d.height : d.height);
   if (!h) return nullptr;
   cairo_surface_t* s = bitmapof(h)->surface;
@@ -181,10 +234,17 @@ HBITMAP loadfile(const char* path) {
   size_t got;
   while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + got);
   std::fclose(f);
-  return decodebmp(data.data(), data.size());
+  return decodebmp(data.data(), data.size(), false);
 }
 
 }  // namespace
+
+const uint8_t* plat::bmprow(const bmpindex& ix, int y, std::vector<uint8_t>& buf) {
+  if (!ix.px.empty()) return ix.px.data() + size_t(y) * ix.w;
+  buf.resize(size_t(ix.w));
+  rlerow(ix, y, buf.data());
+  return buf.data();
+}
 
 void plat::resadd(int id, const unsigned char* bytes, size_t size) {
   resources()[id] = resource{bytes, size};
@@ -197,5 +257,5 @@ HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int, int, UINT flags) {
   auto& m = resources();
   auto it = m.find(int(reinterpret_cast<uintptr_t>(name)));
   if (it == m.end()) return nullptr;
-  return decodebmp(it->second.bytes, it->second.size);
+  return decodebmp(it->second.bytes, it->second.size, true);
 }
