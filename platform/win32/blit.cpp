@@ -111,30 +111,35 @@ void copyrows(gdidc& d, int x, int y, int width, int height, pixsource& s, const
   }
 }
 
-// A stretch: each destination pixel from its block of source pixels, the AND of those on the
-// source surface (BLACKONWHITE), or else the block's first one. The blocks of a destination
-// row are ANDed down their rows once, into a line, and then across.
-void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
-                 const srcclip& c, int swidth, int sheight, bool andmode) {
-  if (c.empty()) return;
-  int j0, j1;
-  rowrange(d, y, height, j0, j1);
-  int64_t dleft = int64_t(x) + d.ox;
-  int a0 = int(std::max<int64_t>(0, dleft)), e0 = int(std::min<int64_t>(surfw(d.surface), dleft + width));
-  if (a0 >= e0 || j0 >= j1) return;
-  // Source columns [lo, hi) of every destination column a0..e0, on the source surface.
-  std::vector<int> lo(size_t(e0 - a0)), hi(size_t(e0 - a0));
-  for (int dx = a0; dx < e0; ++dx) {
+// The destination pixels of a stretch over the visible part [a0, e0) x [j0, j1) of its
+// rectangle (columns on the surface, rows of the rectangle), and whether each has a value.
+struct stretchgrid {
+  std::vector<int64_t> key;  // what they were computed from, for the picture held by index
+  int a0 = 0, e0 = 0, j0 = 0, j1 = 0;
+  int64_t col0 = 0;  // a0 from the rectangle's left edge
+  std::vector<uint32_t> v;
+  std::vector<uint8_t> has;
+};
+
+// Each destination pixel from its block of source pixels: the AND of those on the source
+// surface (BLACKONWHITE), or else the block's first one. The blocks of a destination row are
+// ANDed down their rows once, into a line, and then across.
+void stretchvalues(stretchgrid& g, int64_t dleft, int width, int height, pixsource& ss,
+                   const srcclip& c, int swidth, int sheight, bool andmode) {
+  int n = g.e0 - g.a0;
+  // Source columns [lo, hi) of every destination column, on the source surface.
+  std::vector<int> lo(static_cast<size_t>(n)), hi(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
     int u0, u1;
-    sourcerange(int(dx - dleft), width, swidth, u0, u1);
-    lo[dx - a0] = int(std::clamp<int64_t>(c.left + u0, c.x0, c.x1));
-    hi[dx - a0] = int(std::clamp<int64_t>(c.left + u1, c.x0, c.x1));
+    sourcerange(int(g.a0 + i - dleft), width, swidth, u0, u1);
+    lo[i] = int(std::clamp<int64_t>(c.left + u0, c.x0, c.x1));
+    hi[i] = int(std::clamp<int64_t>(c.left + u1, c.x0, c.x1));
   }
   std::vector<uint32_t> line(size_t(c.x1 - c.x0));
   uint32_t* acc = line.data() - c.x0;
-  std::vector<uint32_t> out(size_t(e0 - a0));
-  std::vector<uint8_t> has(size_t(e0 - a0));
-  for (int j = j0; j < j1; ++j) {
+  g.v.assign(size_t(n) * (g.j1 - g.j0), 0);
+  g.has.assign(g.v.size(), 0);
+  for (int j = g.j0; j < g.j1; ++j) {
     int v0, v1;
     sourcerange(j, height, sheight, v0, v1);
     int r0 = int(std::clamp<int64_t>(c.top + v0, c.y0, c.y1));
@@ -148,7 +153,9 @@ void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
         for (int u = c.x0; u < c.x1; ++u) acc[u] &= row[u];
       }
     }
-    for (int i = 0; i < e0 - a0; ++i) {
+    uint32_t* out = g.v.data() + size_t(j - g.j0) * n;
+    uint8_t* has = g.has.data() + size_t(j - g.j0) * n;
+    for (int i = 0; i < n; ++i) {
       has[i] = lo[i] < hi[i];
       if (!has[i]) continue;
       if (!andmode) {
@@ -159,9 +166,49 @@ void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
       for (int u = lo[i]; u < hi[i]; ++u) p &= acc[u];
       out[i] = p | 0xFF000000u;
     }
+  }
+}
+
+// The last stretch of a picture held by index: such a picture never changes (the first drawing
+// on it makes it a surface), so the same stretch again, as every repaint of a rules page
+// asks, only copies the pixels. Its key starts with the picture's serial number.
+stretchgrid& laststretch() {
+  static auto* g = new stretchgrid;  // the layer's own, never destroyed
+  return *g;
+}
+
+void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
+                 const srcclip& c, int swidth, int sheight, bool andmode) {
+  if (c.empty()) return;
+  stretchgrid local;
+  rowrange(d, y, height, local.j0, local.j1);
+  int64_t dleft = int64_t(x) + d.ox;
+  local.a0 = int(std::max<int64_t>(0, dleft));
+  local.e0 = int(std::min<int64_t>(surfw(d.surface), dleft + width));
+  if (local.a0 >= local.e0 || local.j0 >= local.j1) return;
+  local.col0 = local.a0 - dleft;
+  stretchgrid* g = &local;
+  if (ss.ix) {
+    local.key = {int64_t(ss.ix->serial), c.left, c.top, c.x0, c.y0, c.x1, c.y1, local.col0,
+                 local.e0 - dleft, local.j0, local.j1, width, height, swidth, sheight, andmode};
+    g = &laststretch();
+    if (g->key != local.key) {
+      stretchvalues(local, dleft, width, height, ss, c, swidth, sheight, andmode);
+      *g = std::move(local);
+    }
+  } else {
+    stretchvalues(local, dleft, width, height, ss, c, swidth, sheight, andmode);
+  }
+  // The grid's first column, where this rectangle puts it (a kept grid may come from a blit of
+  // the rectangle elsewhere on the surface).
+  int n = g->e0 - g->a0;
+  int a0 = int(dleft + g->col0);
+  for (int j = g->j0; j < g->j1; ++j) {
+    const uint32_t* out = g->v.data() + size_t(j - g->j0) * n;
+    const uint8_t* has = g->has.data() + size_t(j - g->j0) * n;
     int dy = y + d.oy + j;
     uint32_t* row = surfrow(d.surface, dy);
-    dcrowclip(d, dy, a0, e0, [&](int a, int e) {
+    dcrowclip(d, dy, a0, a0 + n, [&](int a, int e) {
       for (int dx = a; dx < e; ++dx)
         if (has[dx - a0]) row[dx] = out[dx - a0];
     });

@@ -187,6 +187,8 @@ HBITMAP bitmapindexed(std::unique_ptr<bmpindex> ix) {
   if (!ix || ix->w <= 0 || ix->h <= 0 || ix->w > 16384 || ix->h > 16384) return nullptr;
   bool raw = ix->px.size() == size_t(ix->w) * ix->h, runs = ix->rle && ix->starts.size() == size_t(ix->h);
   if (!raw && !runs) return nullptr;
+  static uint64_t serials = 0;
+  ix->serial = ++serials;
   auto b = std::make_unique<gdibitmap>();
   b->index = std::move(ix);
   return static_cast<HBITMAP>(handleadd(hkind::bitmap, std::move(b)));

@@ -61,6 +61,7 @@ struct bmprowstart {
 };
 
 struct bmpindex {
+  uint64_t serial = 0;               // never the same for two pictures
   int w = 0, h = 0;
   uint32_t pal[256] = {};            // packed opaque pixels
   std::vector<uint8_t> px;           // w * h indices, top row first (uncompressed)

@@ -168,9 +168,18 @@ TEST(Resources, PicturesAreCopiedAsDecodedAndCanBeDrawnOn) {
   ASSERT_TRUE(BitBlt(out.dc, 0, 0, 6, 4, mem, 0, 0, SRCCOPY));
   EXPECT_EQ(colours(out), (std::vector<COLORREF>{G, G, G, G, G, G, W, W, W, W, R, R,
                                                  B, B, W, W, W, W, R, R, R, G, B, G}));
-  // Shrunk by two: each pixel the AND of its 2 x 2 block.
-  ASSERT_TRUE(StretchBlt(half.dc, 0, 0, 3, 2, mem, 0, 0, 6, 4, SRCCOPY));
-  EXPECT_EQ(colours(half), (std::vector<COLORREF>{G, G, 0, 0, 0, 0}));
+  // Shrunk by two: each pixel the AND of its 2 x 2 block; the same stretch again, and again one
+  // column further right, gives the same pixels there.
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(StretchBlt(half.dc, 0, 0, 3, 2, mem, 0, 0, 6, 4, SRCCOPY));
+    EXPECT_EQ(colours(half), (std::vector<COLORREF>{G, G, 0, 0, 0, 0}));
+  }
+  memsurface wide(4, 2);
+  ASSERT_TRUE(StretchBlt(wide.dc, 1, 0, 3, 2, mem, 0, 0, 6, 4, SRCCOPY));
+  EXPECT_EQ(colours(wide), (std::vector<COLORREF>{W, G, G, 0, W, 0, 0, 0}));
+  // The upper half only: the rows of the lower half take no part.
+  ASSERT_TRUE(StretchBlt(half.dc, 0, 0, 3, 2, mem, 0, 0, 6, 2, SRCCOPY));
+  EXPECT_EQ(colours(half), (std::vector<COLORREF>{G, G, G, W, W, R}));
   RECT r = {0, 0, 2, 1};
   HBRUSH brush = CreateSolidBrush(B);
   FillRect(mem, &r, brush);
