@@ -64,9 +64,26 @@ void rowrange(const gdidc& d, int y, int height, int& j0, int& j1) {
   j1 = int(std::min<int64_t>(height, surfh(d.surface) - top));
 }
 
-// The target is made drawable first, so that a DC copying onto itself reads what it draws on.
-bool blitready(gdidc* d, gdidc* s, int w, int h, DWORD rop) {
-  return d && s && rop == SRCCOPY && w > 0 && h > 0 && dcdrawable(*d) && (s->surface || dcindex(*s));
+// The source's pixels made usable (a new bitmap filled white) and the target's too: fully, or
+// (full) left for the copy that covers every pixel of it.
+bool blitready(gdidc* d, gdidc* s, int w, int h, DWORD rop, bool full = false) {
+  if (!d || !s || rop != SRCCOPY || w <= 0 || h <= 0) return false;
+  if (s->memory && s->surface) dcdrawable(*s);
+  if (!(s->surface || dcindex(*s))) return false;
+  return full ? dcoverwrite(*d) : dcdrawable(*d);
+}
+
+// Whether a copy covers every pixel of the target: no clip, and the source lies on its
+// surface wherever the target does.
+bool coversall(const gdidc& d, int x, int y, int width, int height, const gdidc& s, int sx, int sy) {
+  if (d.clipped || !d.surface) return false;
+  pixsource ps(s);
+  if (!ps.surf && !ps.ix) return false;
+  int64_t dl = int64_t(x) + d.ox, dt = int64_t(y) + d.oy;
+  int64_t sl = int64_t(sx) + s.ox - dl, st = int64_t(sy) + s.oy - dt;  // source of target (0, 0)
+  int dw = surfw(d.surface), dh = surfh(d.surface);
+  return dl <= 0 && dt <= 0 && dl + width >= dw && dt + height >= dh && sl >= 0 && st >= 0 &&
+         sl + dw <= ps.w() && st + dh <= ps.h();
 }
 
 cairo_surface_t* surfcopy(cairo_surface_t* from) {
@@ -226,7 +243,8 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int sx, int sy, DWORD rop) {
   gdidc* d = dcof(dest);
   gdidc* s = dcof(src);
-  if (!blitready(d, s, width, height, rop)) return FALSE;
+  bool full = d && s && d != s && coversall(*d, x, y, width, height, *s, sx, sy);
+  if (!blitready(d, s, width, height, rop, full)) return FALSE;
   pixsource ps(*s);
   srcclip c = clipsource(*s, ps, sx, sy, width, height);
   if (c.empty()) return TRUE;

@@ -138,7 +138,7 @@ cairo_surface_t* dcsurface(HDC hdc) {
 
 cairo_surface_t* bitmapsurface(HBITMAP bmp) {
   gdibitmap* b = bitmapof(bmp);
-  if (b) bitmapexpand(*b);
+  if (b) bitmapready(*b);
   return b ? b->surface : nullptr;
 }
 

@@ -174,12 +174,9 @@ HBITMAP bitmapnew(int width, int height) {
     cairo_surface_destroy(s);
     return nullptr;
   }
-  cairo_surface_flush(s);
-  uint32_t white = pixelof(0xFFFFFF);
-  for (int y = 0; y < height; ++y) std::fill_n(surfrow(s, y), width, white);
-  cairo_surface_mark_dirty(s);
   auto b = std::make_unique<gdibitmap>();
   b->surface = s;
+  b->blank = true;
   return static_cast<HBITMAP>(handleadd(hkind::bitmap, std::move(b)));
 }
 
@@ -215,10 +212,26 @@ void bitmapexpand(gdibitmap& b) {
   if (gdidc* d = dcof(b.dc)) d->surface = s;
 }
 
+void bitmapready(gdibitmap& b) {
+  bitmapexpand(b);
+  if (!b.blank || !b.surface) return;
+  b.blank = false;
+  cairo_surface_flush(b.surface);
+  uint32_t white = pixelof(0xFFFFFF);
+  for (int y = 0; y < surfh(b.surface); ++y) std::fill_n(surfrow(b.surface, y), surfw(b.surface), white);
+  cairo_surface_mark_dirty(b.surface);
+}
+
 bool dcdrawable(gdidc& dc) {
-  if (!dc.surface && dc.memory)
-    if (gdibitmap* b = bitmapof(dc.bitmap)) bitmapexpand(*b);
+  if (dc.memory)
+    if (gdibitmap* b = bitmapof(dc.bitmap)) bitmapready(*b);
   return dc.surface != nullptr;
+}
+
+bool dcoverwrite(gdidc& dc) {
+  if (dc.memory)
+    if (gdibitmap* b = bitmapof(dc.bitmap); b && b->surface) b->blank = false;
+  return dcdrawable(dc);
 }
 
 const bmpindex* dcindex(const gdidc& dc) {

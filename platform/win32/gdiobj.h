@@ -77,6 +77,7 @@ const uint8_t* bmprow(const bmpindex& ix, int y, std::vector<uint8_t>& buf);
 struct gdibitmap : gdiobj {
   cairo_surface_t* surface = nullptr;  // null while the pixels are held by index
   std::unique_ptr<bmpindex> index;
+  bool blank = false;  // white, its surface not yet filled (a new bitmap is filled on first use)
   HDC dc = nullptr;  // the DC it is selected into (stock bitmap: none recorded)
   ~gdibitmap() override;
 };
@@ -124,8 +125,12 @@ int bitmapw(const gdibitmap& b);
 int bitmaph(const gdibitmap& b);
 // Turns a bitmap held by index into a surface (the DC it is selected into follows).
 void bitmapexpand(gdibitmap& b);
-// Makes the DC's target drawable, expanding a bitmap held by index; false when it has none.
+// The same, and a new bitmap's surface filled white: its pixels are then usable.
+void bitmapready(gdibitmap& b);
+// Makes the DC's pixels usable (a bitmap held by index expanded, a new one filled white); false
+// when it has none. dcoverwrite is the same for a copy that is about to cover every pixel.
 bool dcdrawable(gdidc& dc);
+bool dcoverwrite(gdidc& dc);
 // The bitmap held by index a memory DC reads from, or null.
 const bmpindex* dcindex(const gdidc& dc);
 

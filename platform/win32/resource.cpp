@@ -215,7 +215,7 @@ HBITMAP decodebmp(const unsigned char* p, size_t n, bool lasting) {
   if (d.bits == 8) return decode8(b, d, lasting);
   HBITMAP h = bitmapnew(d.width, d.height < 0 ? -d.height : d.height);
   if (!h) return nullptr;
-  cairo_surface_t* s = bitmapof(h)->surface;
+  cairo_surface_t* s = bitmapsurface(h);
   cairo_surface_flush(s);
   bool ok = decode24(b, d, s);
   cairo_surface_mark_dirty(s);

@@ -139,3 +139,19 @@ TEST(Blits, OnlyPixelsOnTheSourceAndInTheClipAreCopied) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new bitmap is white wherever a copy onto it did not reach, and a copy that covers it
+// whole leaves nothing of that white.
+TEST(Blits, ANewBitmapIsWhiteWhereNoCopyReached) {
+  memsurface src(4, 2);
+  for (int x = 0; x < 4; ++x) dot(src, x, 0, 0), dot(src, x, 1, RGB(0, 0, 255));
+  memsurface part(4, 2), whole(4, 2);
+  ASSERT_TRUE(BitBlt(part.dc, 1, 0, 2, 1, src.dc, 0, 0, SRCCOPY));
+  EXPECT_EQ(part.art(0, 0, 4, 2), (std::vector<std::string>{".##.", "...."}));
+  ASSERT_TRUE(BitBlt(whole.dc, 0, 0, 4, 2, src.dc, 0, 0, SRCCOPY));
+  EXPECT_EQ(whole.art(0, 0, 4, 2), (std::vector<std::string>{"####", "oooo"}));
+}
+
+}  // namespace
