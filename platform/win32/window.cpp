@@ -326,7 +326,7 @@ BOOL ShowWindow(HWND h, int cmd) {
     }
   }
   if (changed && winget(h)) winchanged(winget(h));
-  if (changed && winget(h)) thebackend().present();
+  if (changed && winget(h) && istop(winget(h))) thebackend().present();
   return was;
 }
 

@@ -1,16 +1,36 @@
 // Pictures of the game as a player sees it, kept for a person to look at: the grid with its
-// panel, and the first two rules pages, written under the test's build folder as screens/*.png.
+// panel, the panel alone three times enlarged, the splash, and the first two rules pages,
+// written under the test's build folder as screens/*.png.
 #include <gtest/gtest.h>
+#include <cairo.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/popwin.h"
 #include "tests/gamerun_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The panel's column of the window's picture, enlarged three times without smoothing.
+bool panelpicture(const fs::path& whole, const fs::path& out) {
+  cairo_surface_t* src = cairo_image_surface_create_from_png(whole.string().c_str());
+  cairo_surface_t* dst = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 80 * 3, 510 * 3);
+  cairo_t* cr = cairo_create(dst);
+  cairo_scale(cr, 3, 3);
+  cairo_set_source_surface(cr, src, -18, -28);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  bool ok = cairo_surface_status(src) == CAIRO_STATUS_SUCCESS &&
+            cairo_surface_write_to_png(dst, out.string().c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(dst);
+  cairo_surface_destroy(src);
+  return ok;
+}
 
 TEST(Screens, GridPanelAndRulesPagesAreWrittenAsPictures) {
   fs::path dir = fs::current_path() / "screens";
@@ -20,6 +40,10 @@ TEST(Screens, GridPanelAndRulesPagesAreWrittenAsPictures) {
   };
   int status = rungame([&] {
     return std::vector<gamestep>{shot("grid.png"),
+                                 [dir] {
+                                   EXPECT_TRUE(plat::hlpng(splash.wnd, (dir / "splash.png").string().c_str()));
+                                   EXPECT_TRUE(panelpicture(dir / "grid.png", dir / "panel.png"));
+                                 },
                                  [] { PostMessageA(mainwnd, WM_COMMAND, 24, 0); },
                                  shot("rules1.png"),
                                  [] { PostMessageA(mainwnd, WM_COMMAND, 26, 0); },
@@ -28,7 +52,7 @@ TEST(Screens, GridPanelAndRulesPagesAreWrittenAsPictures) {
                                  closestep()};
   });
   EXPECT_EQ(status, 0);
-  for (const char* name : {"grid.png", "rules1.png", "rules2.png"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  for (const char* name : {"grid.png", "panel.png", "splash.png", "rules1.png", "rules2.png"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 }  // namespace
