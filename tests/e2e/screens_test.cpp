@@ -1,8 +1,9 @@
 // Pictures of the game as a player sees it, kept for a person to look at: the grid with its
 // panel, the panel alone three times enlarged, the splash, and the first two rules pages,
 // written under the test's build folder as screens/*.png.
-#include <gtest/gtest.h>
 #include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -32,9 +33,29 @@ bool panelpicture(const fs::path& whole, const fs::path& out) {
   return ok;
 }
 
-TEST(Screens, GridPanelAndRulesPagesAreWrittenAsPictures) {
-  fs::path dir = fs::current_path() / "screens";
-  fs::create_directories(dir);
+// The game runs in a folder of its own (it writes its files where it starts); the pictures go
+// to screens/ beside the test program's folder.
+class Screens : public ::testing::Test {
+ protected:
+  fs::path dir, olddir, gamedir;
+  void SetUp() override {
+    olddir = fs::current_path();
+    dir = olddir / "screens";
+    fs::create_directories(dir);
+    std::string t = (fs::temp_directory_path() / "tessak-screens-XXXXXX").string();
+    ASSERT_NE(mkdtemp(t.data()), nullptr);
+    gamedir = t;
+    fs::current_path(gamedir);
+  }
+  void TearDown() override {
+    fs::current_path(olddir);
+    std::error_code ec;
+    fs::remove_all(gamedir, ec);
+  }
+};
+
+TEST_F(Screens, GridPanelAndRulesPagesAreWrittenAsPictures) {
+  fs::path dir = this->dir;
   auto shot = [dir](const char* name) {
     return [dir, name] { EXPECT_TRUE(plat::hlpng(mainwnd, (dir / name).string().c_str())) << name; };
   };

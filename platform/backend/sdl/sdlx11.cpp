@@ -66,7 +66,11 @@ bool plat::sdlx11wait(int timeout) {
   Display* d = anydisplay();
   if (!d) return false;
   SDL_PumpEvents();
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+  // Events already read from the connection wait in Xlib's queue, not on the socket.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(d, QueuedAlready) > 0) {
+    SDL_PumpEvents();
+    return true;
+  }
   pollfd p = {ConnectionNumber(d), POLLIN, 0};
   poll(&p, 1, timeout < 0 ? -1 : timeout);
   SDL_PumpEvents();
