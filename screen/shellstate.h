@@ -18,5 +18,8 @@ extern int16_t selcell;        // the selected cell number
 extern uint8_t firstpaint;     // the next paint is the first one
 extern uint8_t arrownotice;    // the scroll notice is still to be shown
 extern uint8_t layoutok;       // the layout and the regions are valid
-extern uint8_t arrows[4];      // scroll arrows shown: 0 right, 1 left, 2 top, 3 bottom
-extern POINT arrowtris[4][4];  // their triangles in client pixels, first point repeated
+// The four scroll arrows, as indexes of arrows, arrowtris and the layout's arrowrects.
+enum { arrowright, arrowleft, arrowtop, arrowbottom, arrowcount };
+
+extern uint8_t arrows[arrowcount];  // scroll arrows shown
+extern POINT arrowtris[arrowcount][4];  // their triangles in client pixels, first point repeated
