@@ -30,7 +30,7 @@
 #include "screen/windc.h"
 
 HWND mainwnd = nullptr;
-int16_t winkind = 0;
+int16_t winkind = winother;
 int16_t createmark = 0;
 POINT ptrpos = {0, 0};
 POINT relpos = {0, 0};

@@ -6,7 +6,7 @@
 #include "screen/colorset.h"
 #include "screen/windc.h"
 
-int16_t appmode = 0;
+int16_t appmode = nomode;
 int16_t appli = 0;
 int16_t submode = 0;
 txt modehist;

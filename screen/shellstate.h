@@ -2,6 +2,14 @@
 // the pointer and overlay flags, the cell size setting, the selected cell, the paint and layout
 // flags and the scroll arrows. The shell owns their meaning and writes them; they live here so
 // that the screen library stands on its own below the shell.
+//
+// Why here and not in app/: the screen library is built and tested without the shell, and a
+// global must live in the lowest library that uses it. The cursor (screen/cursors.cpp) shows
+// the current digit curdigit, so curdigit lives here although the shell's digit code
+// (app/digits.h) is what changes it. The start-up reset of the screen (resetsession in
+// screen/windc.cpp) makes cell 1 the selected one, so selcell lives here although the click on
+// a cell (app/mainwnd.cpp) is what sets it. The same holds for the other globals below: each
+// one is read or reset by screen code.
 #pragma once
 
 #include <cstdint>
