@@ -14,6 +14,7 @@
 #include "app/shellvals.h"
 #include "app/winplace.h"
 #include "grid/gridslot.h"
+#include "grid/levels.h"
 #include "lib/msgbox.h"
 #include "lib/startenv.h"
 #include "lib/tmppool.h"
@@ -95,7 +96,7 @@ void drawpanel(HDC paint) {
                                        static_cast<int>(panelrowh * 0.4));
   paneltext(16, 5, static_cast<int16_t>(panelx + 20), stary, "*");
   txt level;
-  slotleveltext(gridslots[0], level, 11, 0);
+  slotleveltext(gridslots[0], level, levelshown, 0);
   txtset2(s, "Niv.", txtstr(level));
   paneltext(16, 5, panelx, levellabely, txtstr(s));
   paneltext(24, 8, panelx, digitlabely, wi(curdigit));

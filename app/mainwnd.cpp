@@ -82,7 +82,7 @@ void quitquestion(HWND w) {
 
 void showstatus(int c) {
   txt s;
-  if (c > 0) cellref(*curslot, s, 1, c, " ");
+  if (c > 0) cellref(*curslot, s, refcol, c, " ");
   if (sameci(txtstr(s), txtstr(laststatus()))) return;
   txtset(laststatus(), txtstr(s));
   SetWindowTextA(statusstatic, txtstr(s));

@@ -239,7 +239,7 @@ TEST_F(MainWndTest, ThePointerOverACellShowsItsNameInTheStatusField) {
                            },
                            [] {
                              txt want;
-                             cellref(gridslots[0], want, 1, 1, " ");
+                             cellref(gridslots[0], want, refcol, 1, " ");
                              EXPECT_FALSE(txtempty(want));
                              EXPECT_EQ(plat::hltext(statusstatic), txtstr(want));
                              POINT q = offcell();

@@ -122,7 +122,7 @@ TEST_F(SlotTest, ApplyBringsTheThresholdRotationAndSize) {
   slotsetlevel(s, 3);
   EXPECT_EQ(s.level, 3);
   txt out;
-  EXPECT_EQ(slotleveltext(s, out, 11, 0), 3);
+  EXPECT_EQ(slotleveltext(s, out, levelshown, 0), 3);
   EXPECT_STREQ(txtstr(out), "3");
 }
 
