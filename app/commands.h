@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/layout.h"
 #include "lib/txt.h"
 #include "lib/txtlist.h"
 #include "platform/win.h"
@@ -13,10 +14,10 @@
 // The scroll steps and the digits have no control: the scroll arrows and the digit picker
 // reach the same operations directly. The ids not named here do nothing.
 enum : int16_t {
-  cmdscrollleft = 2,  // 2..5: stepscroll with the id (the scroll kinds of app/layout.h)
-  cmdscrollright = 3,
-  cmdscrollup = 4,
-  cmdscrolldown = 5,
+  cmdscrollleft = scrollleft,  // 2..5: stepscroll with the id itself
+  cmdscrollright = scrollright,
+  cmdscrollup = scrollup,
+  cmdscrolldown = scrolldown,
   cmdundo = 8,
   cmdredo = 9,
   cmdbigger = 10,     // bigger cells
