@@ -169,16 +169,16 @@ TEST_P(msgboxlang, ButtonsAreInTheUsersLanguage) {
       unsetenv(names[i]);
   }
   std::string yes, no, cancel;
-  hlboxanswer(0, [&](HWND box) { yes = hltext(boxbutton(box, IDYES)), no = hltext(boxbutton(box, IDNO)); });
-  MessageBoxA(nullptr, "Save the grid?", "cap", MB_YESNO | MB_ICONQUESTION);
   std::filesystem::create_directories("screens");
   std::string pic = std::string("screens/box-") + (c.yes[0] == 'O' ? "fr" : "en") + ".png";
   hlboxanswer(0, [&](HWND box) {
-    cancel = hltext(boxbutton(box, IDCANCEL));
+    yes = hltext(boxbutton(box, IDYES)), no = hltext(boxbutton(box, IDNO));
     hlpng(box, pic.c_str());
   });
   MessageBoxA(nullptr, "Quitter le jeu ? La progression non enregistr\xE9" "e sera perdue.", "Tessak",
-              MB_OKCANCEL | MB_ICONHAND);
+              MB_YESNO | MB_ICONHAND | MB_DEFBUTTON2);
+  hlboxanswer(0, [&](HWND box) { cancel = hltext(boxbutton(box, IDCANCEL)); });
+  MessageBoxA(nullptr, "Save the grid?", "cap", MB_OKCANCEL | MB_ICONQUESTION);
   for (int i = 0; i < 4; ++i)
     if (saved[i].empty())
       unsetenv(names[i]);
