@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "platform/win.h"
 #include "tests/sdl/xvfb_fixture.h"
@@ -50,6 +53,16 @@ TEST_F(xerrors, AnXErrorIsToldInOneLineAndTheGameGoesOn) {
 }
 
 TEST_F(xerrors, BoxesCancelledAndTipsShownInATightLoopLeaveNoError) {
+  // Another client keeps the server busy, so that it serves its clients in changing order.
+  std::atomic<bool> stop = false;
+  std::thread busy([&stop] {
+    Display* d = XOpenDisplay(display.c_str());
+    while (d && !stop) {
+      XImage* img = XGetImage(d, DefaultRootWindow(d), 0, 0, 1024, 768, AllPlanes, ZPixmap);
+      if (img) XDestroyImage(img);
+    }
+    if (d) XCloseDisplay(d);
+  });
   ::testing::internal::CaptureStderr();
   int cancelled = 0;
   for (int i = 0; i < 60; ++i) {
@@ -60,6 +73,8 @@ TEST_F(xerrors, BoxesCancelledAndTipsShownInATightLoopLeaveNoError) {
     if (MessageBoxA(nullptr, "Start a new game?", "Box", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) ++cancelled;
   }
   pumpfor(100);
+  stop = true;
+  busy.join();
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(cancelled, 60);
   EXPECT_EQ(lines(err, "X error"), 0) << err;
