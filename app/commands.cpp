@@ -49,13 +49,14 @@ void boxclosed() {
   timeractive(1);
 }
 
-int askbox(int message, int type) {
+// A question in a box bracket; on Yes the action runs while the bracket still holds, so that
+// what it does to the stopwatch or tells in a box of its own is inside it too.
+void askbox(int message, int type, void (*yes)()) {
   txt text;
   msgtext(text, message, nullptr, nullptr);
   boxopen();
-  int yes = msgyesno(txtstr(text), type);
+  if (msgyesno(txtstr(text), type)) yes();
   boxclosed();
-  return yes;
 }
 
 void cellchange(int16_t size) {
@@ -89,14 +90,13 @@ void inforun() {
 }
 
 void pausegame() {
-  if (!askbox(8, 0x130)) return;
   tiphide(tips);
   ShowWindow(mainwnd, SW_MINIMIZE);
   timerpause(1);
 }
 
+// The stopwatch is reset before the bracket ends, so that its end starts it again from 0.
 void backtofixed() {
-  if (!askbox(10, 0x130)) return;
   if (curslot) clearuservals(*curslot);
   askredraw();
   histreset(movehist);
@@ -158,12 +158,14 @@ void gridbutton(HWND w, int id) {
 
 }  // namespace
 
+// The playing grid is slot 0 also while the rules pages make slot 1 current. A file that could
+// not be read at start-up, or a write that fails, is told; the file keeps what it held.
 void savegrid() {
-  if (curgrid <= 0 || !curslot) return;
+  if (curgrid <= 0) return;
   txt state;
-  getplaystate(*curslot, 3, state);
+  getplaystate(gridslots[0], 3, state);
   setgridsave(curgrid, txtstr(state));
-  writesettings();
+  if (!writesettings()) tellsettings(settingsunread ? filemsgkept : filemsgfailed);
 }
 
 void cmdrun(HWND w, int id) {
@@ -175,15 +177,15 @@ void cmdrun(HWND w, int id) {
     case 12: inforun(); break;
     case 13: pickdigit(0); break;
     case 14: case 15: case 16: case 17: case 18: case 19: pickdigit(id - 13); break;
-    case 20: pausegame(); break;
+    case 20: askbox(8, 0x130, pausegame); break;
     case 21: cellchange(int16_t(std::max(cellsize - 10, int(cellmin)))); break;
     case 22: SendMessageA(mainwnd, WM_CLOSE, 0, 0); break;
     case 23: leaverules(w); break;
     case 24: enterrules(); break;
     case 25: turnpage(-1); break;
     case 26: turnpage(1); break;
-    case 27: backtofixed(); break;
-    case 29: if (askbox(11, MB_ICONQUESTION)) savegrid(); break;
+    case 27: askbox(10, 0x130, backtofixed); break;
+    case 29: askbox(11, MB_ICONQUESTION, savegrid); break;
     case 30: case 31: case 32: case 33: case 34: gridbutton(w, id); break;
     case 36: switchlanguage(); break;
     default: break;
@@ -192,7 +194,9 @@ void cmdrun(HWND w, int id) {
 
 LRESULT cmdarrive(HWND w, WPARAM wp) {
   if (HIWORD(wp) == 0) {
-    if (cmdbusy > 0) {
+    // The boxes the game shows outside a command (the quit question, the congratulation and
+    // the save offer) guard the game the same way.
+    if (cmdbusy > 0 || boxdepth > 0) {
       refusebeep();
     } else {
       cmdenter();

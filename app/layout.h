@@ -32,3 +32,4 @@ void setregion(HWND w);
 void dragscroll(int dx, int dy);  // a drag in grid pixels, y upward
 void stepscroll(int kind);        // 2 left part, 3 right part, 4 top, 5 bottom
 int16_t cellpx();                 // hexagon size of the current slot
+int ingridarea(int x, int y);     // 1 for a client point inside the grid area

@@ -203,6 +203,50 @@ constexpr const msgstep* msgs[2][14] = {
     {fr2, fr3, fr4, fr5, fr6, fr7, fr8, fr9, fr10, fr11, fr12, fr13, fr14, fr15},
     {en2, en3, en4, en5, en6, en7, en8, en9, en10, en11, en12, en13, en14, en15}};
 
+// The settings file's troubles, stored plain; the first argument is the file's name. Each says
+// what happened to the progress and how the player gets out of it.
+constexpr msgstep enunread[] = {
+    {'t', "The settings and progress file \""}, arg1,
+    {'t', "\" is there but cannot be read.\n\nThe game starts with its default settings and "
+          "will not write over that file, so that the progress it may hold is kept.\n\nTo save "
+          "again: quit the game, make the file readable (or move it out of the folder), then "
+          "start the game again."},
+    end};
+constexpr msgstep frunread[] = {
+    {'t', "Le fichier des r\xE9glages et de la progression \""}, arg1,
+    {'t', "\" est l\xE0 mais ne peut pas \xEAtre lu.\n\nLe jeu d\xE9marre avec ses r\xE9glages "
+          "par d\xE9" "faut et n'\xE9" "crira pas sur ce fichier, afin de garder la progression "
+          "qu'il contient.\n\nPour enregistrer \xE0 nouveau : quittez le jeu, rendez le "
+          "fichier lisible (ou retirez-le du dossier), puis relancez le jeu."},
+    end};
+constexpr msgstep enkept[] = {
+    {'t', "Nothing was saved: the file \""}, arg1,
+    {'t', "\" could not be read when the game started, and it is kept as it is.\n\nTo save "
+          "again: quit the game, make the file readable (or move it out of the folder), then "
+          "start the game again."},
+    end};
+constexpr msgstep frkept[] = {
+    {'t', "Rien n'a \xE9t\xE9 enregistr\xE9 : le fichier \""}, arg1,
+    {'t', "\" n'a pas pu \xEAtre lu au d\xE9marrage du jeu, et il est gard\xE9 tel quel.\n\n"
+          "Pour enregistrer \xE0 nouveau : quittez le jeu, rendez le fichier lisible (ou "
+          "retirez-le du dossier), puis relancez le jeu."},
+    end};
+constexpr msgstep enfailed[] = {
+    {'t', "The progress could not be saved in \""}, arg1,
+    {'t', "\" (a folder that cannot be written, or a full disk?).\n\nThe file keeps what it "
+          "held before. Free some room or allow writing in the game's folder, then save again."},
+    end};
+constexpr msgstep frfailed[] = {
+    {'t', "La progression n'a pas pu \xEAtre enregistr\xE9" "e dans \""}, arg1,
+    {'t', "\" (dossier prot\xE9g\xE9 en \xE9" "criture, ou disque plein ?).\n\nLe fichier garde "
+          "son contenu pr\xE9" "c\xE9" "dent. Lib\xE9rez de la place ou autorisez l'\xE9" "criture "
+          "dans le dossier du jeu, puis enregistrez \xE0 nouveau."},
+    end};
+
+// The settings file's messages 1..3, French then English.
+constexpr const msgstep* filemsgs[2][3] = {{frunread, frkept, frfailed},
+                                           {enunread, enkept, enfailed}};
+
 // 1 when a step of kind k belongs to the text in the current slot's display mode.
 bool inmode(char k) {
   bool mode9 = curslot && slotismode(*curslot, 9);
@@ -234,4 +278,11 @@ void msgtext(txt& out, int type, const char* a, const char* b) {
   txtclear(out);
   if (type < 2 || type > 15) return;
   for (const msgstep* st = msgs[english ? 1 : 0][type - 2]; st->kind; st++) putstep(out, *st, a, b);
+}
+
+void filemsgtext(txt& out, int kind, const char* name) {
+  txtclear(out);
+  if (kind < filemsgunread || kind > filemsgfailed) return;
+  for (const msgstep* st = filemsgs[english ? 1 : 0][kind - 1]; st->kind; st++)
+    putstep(out, *st, name, nullptr);
 }

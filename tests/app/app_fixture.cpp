@@ -38,6 +38,7 @@ void resetshell() {
   txtclear(lasttime);
   lstclear(gridsaves);
   lstclear(usrlines);
+  settingsunread = 0;
   histreset(movehist);
   curdigit = 1;
   sixcount = sixview = 0;
