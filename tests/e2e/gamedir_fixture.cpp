@@ -10,21 +10,17 @@
 namespace fs = std::filesystem;
 
 void GameDir::SetUp() {
-  std::string t = (fs::temp_directory_path() / "tessak-e2e-XXXXXX").string();
-  ASSERT_NE(mkdtemp(t.data()), nullptr);
-  dir = t;
-  olddir = fs::current_path().string();
-  fs::current_path(dir);
+  ASSERT_TRUE(work.enter("tessak-e2e"));
+  dir = work.dir;
 }
 
 // A test may have left the folder or a file without permissions.
 void GameDir::TearDown() {
-  fs::current_path(olddir);
   chmod(dir.c_str(), 0700);
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(dir, ec))
     if (!e.is_symlink()) chmod(e.path().c_str(), 0700);
-  fs::remove_all(dir, ec);
+  work.leave();
 }
 
 std::string readfile(const std::string& path) {

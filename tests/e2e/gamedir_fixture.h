@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "tests/workdir_fixture.h"
+
 inline const char* const settingsname = "Tessak demo 169.TXT";
 
 class GameDir : public ::testing::Test {
  protected:
-  std::string dir, olddir;
+  workdir work;
+  std::string dir;
   void SetUp() override;
   void TearDown() override;
 };
