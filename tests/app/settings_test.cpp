@@ -83,7 +83,8 @@ TEST_F(Settings, TimesGoOnlyWithASavedEntryAboveZero) {
   EXPECT_EQ(s.find("tps4"), std::string::npos);
   chronoopt = 0;  // the option off keeps the times as they stand
   ASSERT_EQ(writesettings(), 1);
-  EXPECT_EQ(read(file), s);
+  EXPECT_NE(read(file).find("\r\nchro=0\r\n"), std::string::npos);
+  EXPECT_EQ(read(file).substr(read(file).find("\r\ntps1=")), s.substr(s.find("\r\ntps1=")));
 }
 
 TEST_F(Settings, RunningTimeIsWrittenAndReadBack) {

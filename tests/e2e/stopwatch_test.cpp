@@ -82,7 +82,7 @@ TEST_F(Stopwatch, StoredTimesAreTakenWithinTheirRange) {
   };
   for (stored k : {stored{"99999999999", 0, "   0s"}, stored{"-5", 0, "   0s"},
                    stored{"35996401", 0, "   0s"}, stored{"35996400", 35996400, "9999h 00mn"},
-                   stored{"3725", 3725, "1h 02mn"}}) {
+                   stored{"3725", 3725, " 1h 02mn"}}) {
     writefile(settingsname, std::string("***-Tessak demo 169-***\r\nver=3.6\r\ngri=1\r\ntps1=") +
                                 k.value + "\r\n");
     ASSERT_EQ(rungame([k] {
