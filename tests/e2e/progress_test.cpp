@@ -128,6 +128,8 @@ TEST_F(Progress, AFileThatCannotBeReadIsToldAndNeverReplaced) {
          EXPECT_TRUE(fs::is_symlink(fs::symlink_status(settingsname)));
          EXPECT_TRUE(fs::is_fifo(fs::symlink_status("pipe")));
        }},
+      {"a link to a device", [] { fs::create_symlink("/dev/null", settingsname); },
+       [] { EXPECT_EQ(fs::read_symlink(settingsname), "/dev/null"); }},
   };
   // Root reads a file of mode 000 all the same.
   if (geteuid() != 0)
