@@ -108,7 +108,8 @@ TEST_F(Panel, LabelsAreWholeAndInPlace) {
                   EXPECT_GT(b.left, panelstrip - 10) << l.name;
                   EXPECT_LT(b.right, panelstrip + 39) << l.name;
                   for (HWND h : controls()) {
-                    if (h && plat::hlvisible(h)) EXPECT_TRUE(apart(b, clientrect(h))) << l.name;
+                    if (!h || !plat::hlvisible(h)) continue;
+                    EXPECT_TRUE(apart(b, clientrect(h))) << l.name;
                   }
                   EXPECT_TRUE(apart(b, picker)) << l.name;
                   if (l.y == stary) {

@@ -43,7 +43,7 @@ const std::string header = "***-Tessak demo 169-***\r\n";
 gamestep savestep() {
   return [] {
     plat::hlboxanswer(IDYES);
-    PostMessageA(mainwnd, WM_COMMAND, 29, 0);
+    PostMessageA(mainwnd, WM_COMMAND, cmdsave, 0);
   };
 }
 
@@ -55,7 +55,7 @@ std::string filemsg(int kind) {
 
 std::string playstate() {
   txt s;
-  getplaystate(gridslots[0], 3, s);
+  getplaystate(gridslots[0], stateplay, s);
   return txtstr(s);
 }
 
@@ -255,10 +255,10 @@ TEST_F(Progress, TheSolvedGridIsSavedFromTheRulesPages) {
                 plat::hlboxanswer(IDOK);
                 plat::hlboxanswer(IDYES);
                 writestep(c, v)();
-                PostMessageA(mainwnd, WM_COMMAND, 24, 0);
+                PostMessageA(mainwnd, WM_COMMAND, cmdrules, 0);
               });
               s.push_back([] {
-                EXPECT_EQ(appmode, 6);
+                EXPECT_EQ(appmode, rulesmode);
                 EXPECT_EQ(plat::hlboxes().size(), 2u);
                 EXPECT_TRUE(gridfull(gridslots[0]));
                 EXPECT_EQ(filestate(readfile(settingsname), 1), playstate());
@@ -340,7 +340,7 @@ TEST_F(Progress, AGridThatDoesNotLoadChangesNothing) {
                              EXPECT_EQ(curgrid, 1);
                              EXPECT_EQ(playstate(), before);
                              EXPECT_EQ(lstcount(movehist), moves);
-                             EXPECT_EQ(appmode, 5);
+                             EXPECT_EQ(appmode, playmode);
                            },
                            closestep()};
             }),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/gamechrono.h"
 #include "app/shellvals.h"
 #include "platform/headless.h"
@@ -31,19 +32,19 @@ TEST_F(Stopwatch, RunsOnlyWhereItShouldAfterABox) {
       {"F answered Yes",
        {[] {
          plat::hlboxanswer(IDYES);
-         PostMessageA(mainwnd, WM_COMMAND, 27, 0);
+         PostMessageA(mainwnd, WM_COMMAND, cmdfixed, 0);
        }},
        true, 0},
       {"F answered No",
        {[] {
          plat::hlboxanswer(IDNO);
-         PostMessageA(mainwnd, WM_COMMAND, 27, 0);
+         PostMessageA(mainwnd, WM_COMMAND, cmdfixed, 0);
        }},
        true, 5},
       {"quit No in the rules pages",
-       {[] { PostMessageA(mainwnd, WM_COMMAND, 24, 0); },
+       {[] { PostMessageA(mainwnd, WM_COMMAND, cmdrules, 0); },
         [] {
-          EXPECT_EQ(appmode, 6);
+          EXPECT_EQ(appmode, rulesmode);
           plat::hlboxanswer(IDNO);
           PostMessageA(mainwnd, WM_CLOSE, 0, 0);
         }},
