@@ -132,7 +132,7 @@ void leaverules(HWND w) {
   tiphide(tips);
   if (curgrid > 0) {
     redrawreq = switchgrid(w, curgrid, "", 0);
-    setplaystate(*curslot, txtstr(rulesnap));
+    setplaystate(gridslots[0], txtstr(rulesnap));  // the playing grid, even if it did not reload
     setmode(playmode);
     histimport(movehist, rulehistpos, rulehist);
     settips();
