@@ -220,18 +220,26 @@ int countsolutions(gridslot& s, int limit, std::vector<int>* first) {
   return st.found < limit ? st.found : limit;
 }
 
-gridcountinfo gridcountcode(const char* code, int pct) {
+gridslot* loadworkcode(const char* code) {
   initmodes();
-  if (!loadgrid(workslot, code)) return gridcountinfo{};
-  return describe(gridslots[workslot], pct);
+  return loadgrid(workslot, code) ? &gridslots[workslot] : nullptr;
 }
 
-gridcountinfo gridcountlines(const char* name, const txtlist& lines, int pct) {
+gridslot& loadworklines(const char* name, const txtlist& lines, int level) {
   initmodes();
   gridslot& s = gridslots[workslot];
   slotreset(s);  // a file's grid is always built afresh
-  slotloadlines(s, name, lines, 0);
-  return describe(s, pct);
+  slotloadlines(s, name, lines, level);
+  return s;
+}
+
+gridcountinfo gridcountcode(const char* code, int pct) {
+  gridslot* s = loadworkcode(code);
+  return s ? describe(*s, pct) : gridcountinfo{};
+}
+
+gridcountinfo gridcountlines(const char* name, const txtlist& lines, int pct) {
+  return describe(loadworklines(name, lines, 0), pct);
 }
 
 int readdeffile(const char* path, txtlist& lines) {

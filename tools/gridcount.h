@@ -29,6 +29,12 @@ void showgivens(gridslot& s, int pct);
 // Solutions of the grid as it stands, up to limit; the first one found goes to first.
 int countsolutions(gridslot& s, int limit, std::vector<int>* first);
 
+// A built-in grid by its code (null when there is none), or the plain definition lines of a
+// file built afresh with a level (0: none), loaded into the tools' work slot (slot 15, so a
+// test can work beside a game). The slot's threshold is then the one the grid is played at.
+gridslot* loadworkcode(const char* code);
+gridslot& loadworklines(const char* name, const txtlist& lines, int level);
+
 // A built-in grid by its code, or the plain definition lines of a file, at a threshold.
 gridcountinfo gridcountcode(const char* code, int pct);
 gridcountinfo gridcountlines(const char* name, const txtlist& lines, int pct);
