@@ -134,7 +134,7 @@ constexpr msgstep fr8[] = {{'s',
                             "KB#bea*[3*CoKSV#aKapKBKr3\xEAKapBS\xE9"
                             "aSaa)eaKSHKa3B4"},
                            end};
-constexpr msgstep en9[] = {{'s', "BEavp*aKeaEa)3ETo6sKBBSr)pKap0[j)B#)Ks3aKea9a*k"}, end};
+constexpr msgstep en9[] = {{'s', "BEavp*a)3EV[j)Qo6sKBBSr)pKap0)Ks3aKe#aKea9a*k"}, end};
 constexpr msgstep fr9[] = {{'s',
                             "rS3VeKa\xE9"
                             "B*K#aEaE)Ks3anoSHKaKBSK[Ka3)K3)s3K###*)3EVeaaKap3B*k"},
@@ -157,7 +157,7 @@ constexpr msgstep en13[] = {nl, {'s', ")p,KBKeaa#aa#BSa9pKa9aY6=[eR)EBvK\""},
 constexpr msgstep fr13[] = {nl,
                             {'s', "#)*#3e=Baa#BEaKBK)[esaaKR)ESv)n"},
                             sp,
-                            {'s', ")),)pBK#6[SrKeaKa#S**aE"},
+                            {'s', ")),)pBK*[3SrKeaKa#)S\xE9" "aE"},
                             nl,
                             {'s',
                              "8#b3Ba#b[?BaBEKaKBE\xE9"

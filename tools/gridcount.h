@@ -26,6 +26,12 @@ struct gridcountinfo {
 // then the clues at or above pct revealed and the candidates computed.
 void showgivens(gridslot& s, int pct);
 
+// 1 when cell n shares a hexagon with cell c (is in its neighbour row).
+int sharehex(gridslot& s, int c, int n);
+// Strikes the values of mask from the empty cells that share a hexagon with every one of the
+// cells w[0..n-1]; 1 when a candidate went.
+int strikeshared(gridslot& s, const int* w, int n, int mask);
+
 // Solutions of the grid as it stands, up to limit; the first one found goes to first.
 int countsolutions(gridslot& s, int limit, std::vector<int>* first);
 

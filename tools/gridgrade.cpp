@@ -15,33 +15,6 @@ constexpr int unlimited = 1 << 30;
 
 int isempty(gridslot& s, int c) { return c > 0 && s.cells[c].value <= 0; }
 
-int sharesrow(gridslot& s, int c, int n) {
-  for (int k = 0; k < 12; k++)
-    if (s.nbrtab[c].nbr[k] == n) return 1;
-  return 0;
-}
-
-// 1 when the empty cell n is none of w[0..count-1] and shares a hexagon with each of them.
-int seesall(gridslot& s, int n, const int* w, int count) {
-  if (!isempty(s, n)) return 0;
-  for (int j = 0; j < count; j++)
-    if (n == w[j] || !sharesrow(s, w[j], n)) return 0;
-  return 1;
-}
-
-// Strikes every value of mask from the empty cells that share a hexagon with all of
-// w[0..count-1]; 1 when a candidate went.
-int strikeseen(gridslot& s, const int* w, int count, int mask) {
-  int struck = 0;
-  for (int k = 0; k < 12; k++) {
-    int n = s.nbrtab[w[0]].nbr[k];
-    if (n <= 0 || !seesall(s, n, w, count)) continue;
-    for (int v = 1; v <= 6; v++)
-      if (mask & digitbit(v)) struck |= strikeval(s, n, v);
-  }
-  return struck;
-}
-
 // The empty cells of hexagon h that can still take v, into w; -1 when h holds v already.
 int placesof(gridslot& s, int h, int v, int* w) {
   int count = 0;
@@ -90,7 +63,7 @@ int pointing(gridslot& s) {
   for (int h = 1; h <= s.nhex; h++)
     for (int v = 1; v <= 6; v++) {
       int count = placesof(s, h, v, w);
-      if (count >= 2 && strikeseen(s, w, count, digitbit(v))) return 1;
+      if (count >= 2 && strikeshared(s, w, count, digitbit(v))) return 1;
     }
   return 0;
 }
@@ -116,7 +89,7 @@ int nakedsubset(gridslot& s) {
           size++;
           mask |= s.cells[w[k]].cands;
         }
-      if (size >= 2 && size <= 3 && maskcount(mask) == size && strikeseen(s, pick, size, mask))
+      if (size >= 2 && size <= 3 && maskcount(mask) == size && strikeshared(s, pick, size, mask))
         return 1;
     }
   }
