@@ -14,6 +14,7 @@
 #include "app/shellvals.h"
 #include "app/winplace.h"
 #include "grid/gridslot.h"
+#include "grid/levels.h"
 #include "lib/msgbox.h"
 #include "lib/startenv.h"
 #include "lib/tmppool.h"
@@ -55,9 +56,9 @@ void toplayer(HWND w, HDC paint) {
   HGDIOBJ old = nullptr;
   HDC mem = buftop.valid ? beginmem(paint, buftop.bmp, old) : nullptr;
   if (mem) sethdc(boarddc, mem);
-  if (!modeis(6, 6)) dessingrifin(gridslots[0], *curdc, 0, 0xFF0000, 0xFF0000);
+  if (!modeis(rulesmode, rulesmode)) dessingrifin(gridslots[0], *curdc, 0, 0xFF0000, 0xFF0000);
   gridorigin(gridslots[0], 0, *curdc);
-  if (modeis(5, 5)) {
+  if (modeis(playmode, playmode)) {
     hilitehex(hiliteorange, 0x00A5FF);
     hilitehex(hilitegreen, 0x00FF00);
     hilitehex(hilitered, 0x0000FF);
@@ -95,7 +96,7 @@ void drawpanel(HDC paint) {
                                        static_cast<int>(panelrowh * 0.4));
   paneltext(16, 5, static_cast<int16_t>(panelx + 20), stary, "*");
   txt level;
-  slotleveltext(gridslots[0], level, 11, 0);
+  slotleveltext(gridslots[0], level, levelshown, 0);
   txtset2(s, "Niv.", txtstr(level));
   paneltext(16, 5, panelx, levellabely, txtstr(s));
   paneltext(24, 8, panelx, digitlabely, wi(curdigit));
@@ -103,10 +104,11 @@ void drawpanel(HDC paint) {
 }
 
 void arrowcheck() {
-  if (!arrownotice || !(arrows[0] || arrows[1] || arrows[2] || arrows[3])) return;
+  int shown = arrows[arrowright] || arrows[arrowleft] || arrows[arrowtop] || arrows[arrowbottom];
+  if (!arrownotice || !shown) return;
   arrownotice = 0;
   txt m;
-  msgtext(m, 2, nullptr, nullptr);
+  msgtext(m, msgscrolling, nullptr, nullptr);
   msgok(txtstr(m), MB_ICONINFORMATION);
 }
 
@@ -118,9 +120,9 @@ void solvedcheck() {
   Beep(1600, 35);
   timeractive(0);
   txt m;
-  msgtext(m, 6, wi(curgrid), nullptr);
+  msgtext(m, msgsolved, wi(curgrid), nullptr);
   msgok(txtstr(m), MB_ICONINFORMATION);
-  msgtext(m, 12, nullptr, nullptr);
+  msgtext(m, msgsaveoffer, nullptr, nullptr);
   if (msgyesno(txtstr(m), MB_ICONQUESTION) && curgrid > 0) savegrid();
   solved = 0;
 }
@@ -146,9 +148,9 @@ void paintmain(HWND w) {
   s.sizemm = slotmm;
   s.sizedev = mmtopxx(*curdc, slotmm);
   if (paintok) drawboard(w, paint);
-  if (modeis(6, 6)) paintrules();
+  if (modeis(rulesmode, rulesmode)) paintrules();
   else paintplay();
-  if (modeis(5, 5)) drawpanel(paint);
+  if (modeis(playmode, playmode)) drawpanel(paint);
   ShowWindow(mainwnd, SW_SHOW);
   forgetdc(paint);
   EndPaint(w, &ps);
@@ -160,7 +162,7 @@ void paintmain(HWND w) {
 }  // namespace
 
 LRESULT onpaint(HWND w) {
-  if (winkind == 2) paintmain(w);
+  if (winkind == winmain) paintmain(w);
   selftest(paintok);
   return 1;
 }

@@ -197,13 +197,13 @@ constexpr msgstep fr15[] = {{'s', "r3sbea[Kse3aSe,)eaaaaK*,KS*apKap#*BKm9a#[u\xE
                             end};
 
 // Types 2..15, French then English.
-constexpr const msgstep* msgs[2][14] = {
+constexpr const msgstep* msgs[2][msglast - msgfirst + 1] = {
     {fr2, fr3, fr4, fr5, fr6, fr7, fr8, fr9, fr10, fr11, fr12, fr13, fr14, fr15},
     {en2, en3, en4, en5, en6, en7, en8, en9, en10, en11, en12, en13, en14, en15}};
 
 // 1 when a step of kind k belongs to the text in the current slot's display mode.
 bool inmode(char k) {
-  bool mode9 = curslot && slotismode(*curslot, 9);
+  bool mode9 = curslot && slotismode(*curslot, dispcircles);
   return k == 'n' ? !mode9 : k == 'r' ? mode9 : true;
 }
 
@@ -230,6 +230,6 @@ void putstep(txt& out, const msgstep& st, const char* a, const char* b) {
 
 void msgtext(txt& out, int type, const char* a, const char* b) {
   txtclear(out);
-  if (type < 2 || type > 15) return;
-  for (const msgstep* st = msgs[english ? 1 : 0][type - 2]; st->kind; st++) putstep(out, *st, a, b);
+  if (type < msgfirst || type > msglast) return;
+  for (const msgstep* st = msgs[english ? 1 : 0][type - msgfirst]; st->kind; st++) putstep(out, *st, a, b);
 }

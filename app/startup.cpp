@@ -85,7 +85,7 @@ int registermain() {
 }
 
 HWND createmain() {
-  createmark = 2;
+  createmark = creating;
   HWND w = CreateWindowExA(0, mainclass, wintitle, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                            winrect.x, winrect.y, winrect.w, winrect.h, nullptr, nullptr, hinst,
                            nullptr);

@@ -12,7 +12,7 @@ int16_t deflevel = 0;
 txt defgridids;
 int16_t gridcount = 5;
 int16_t editionno = 169;
-int16_t loadmode = 7;
+int16_t loadmode = disphexes;
 
 int builtingrid(const char* code) {
   editionno = 169;
@@ -64,7 +64,7 @@ void slotloadlines(gridslot& s, const char* code, const txtlist& lines, int leve
 int loadgrid(int n, const char* code) {
   lstclear(deflines);
   deflevel = 0;
-  loadmode = 7;
+  loadmode = disphexes;
   int found = builtingrid(code);
   if (found && n >= 0 && n < slotcount) slotloadlines(gridslots[n], code, deflines, deflevel);
   lstclear(deflines);

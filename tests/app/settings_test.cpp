@@ -139,7 +139,7 @@ TEST_F(Settings, TheLargestStatesOfTheDemoGridsComeBackWhole) {
     // Two marks in every cell: the longest token of each cell.
     for (int c = 1; c <= gridslots[0].ncells; c++) gridslots[0].cells[c].marks = 0x12;
     txt state;
-    getplaystate(gridslots[0], 3, state);
+    getplaystate(gridslots[0], stateplay, state);
     setgridsave(n, txtstr(state));
   }
   curgrid = 1;
