@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/panel.h"
 #include "app/rules.h"
 #include "screen/appmode.h"
@@ -78,14 +79,14 @@ TEST_F(RulePages, EveryPageShowsItsTextsOnLightPaperClearOfTheButtons) {
   std::filesystem::create_directories(folder);
   EXPECT_EQ(rungame([folder] {
               static plat::hlimage painted;
-              std::vector<gamestep> steps{[] { PostMessageA(mainwnd, WM_COMMAND, 24, 0); }};
+              std::vector<gamestep> steps{[] { PostMessageA(mainwnd, WM_COMMAND, cmdrules, 0); }};
               for (int16_t n = 1; n <= rulelast; n++) {
                 steps.push_back([n] {
                   rulepage = n;
                   InvalidateRect(mainwnd, nullptr, FALSE);
                 });
                 steps.push_back([n, folder] {
-                  EXPECT_EQ(appmode, 6);
+                  EXPECT_EQ(appmode, rulesmode);
                   std::string path = folder + "/page" + std::to_string(n) + ".png";
                   EXPECT_TRUE(plat::hlpng(mainwnd, path.c_str())) << path;
                   painted = plat::hlsnap(mainwnd);
