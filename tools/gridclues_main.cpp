@@ -49,11 +49,15 @@ std::vector<std::string> linesof(const gridplan& p) {
     std::string text;
     int section = 0;
     for (size_t n = 0; n < per && k < clues.size(); n++, k++) {
-      std::string item = p.names[clues[k].second] + ",";
+      std::string item;
       if (-clues[k].first != section) {
         section = -clues[k].first;
-        item = "%" + std::to_string(section) + "," + item;
+        item = "%";
+        item += std::to_string(section);
+        item += ",";
       }
+      item += p.names[clues[k].second];
+      item += ",";
       if (text.size() + item.size() > maxline) break;
       text += item;
     }
