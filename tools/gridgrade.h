@@ -3,8 +3,8 @@
 // simplest means that still makes progress (the levels of tools/griddata/README.md):
 //   2 a cell with one candidate left
 //   3 a value with one place left in a full hexagon
-//   4 a value whose two or three places in a full hexagon all share a hexagon with other
-//     cells: it is struck from those cells
+//   4 a value whose places in a full hexagon all share a hexagon with some other cell: it
+//     is struck from that cell
 //   5 two or three cells of a hexagon holding as many values between them (struck from the
 //     cells that share a hexagon with all of them), or as many values of a full hexagon left
 //     in as many cells (their other candidates struck)
