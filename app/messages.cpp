@@ -22,20 +22,18 @@ constexpr msgstep arg2 = {'2', nullptr};
 constexpr msgstep sp = {'t', " "};
 constexpr msgstep nl = {'t', "\n"};
 
-// 2: the grid is larger than the window; the arrows and the drag scroll it.
-constexpr msgstep en2[] = {{'s', "rE#0KB#9aK3p)a*s)90[*a9aeB3sea*[3a*\""},
+// 2: the grid is larger than the screen; the arrows and the drag scroll it.
+constexpr msgstep en2[] = {{'s', "rK3)KB#9aK3p)a*s)9#K,a9aeB3sea*[3a*\""},
                            sp,
                            {'s', ")sK)*BaeVe)E3rK[aBae3KVa03c"},
                            nl,
                            {'s', "8p,KE$a*sKBKEaB03e#a,ppKa#av[3a9aj6EaE3aeY* "},
                            sp,
-                           {'s', "EeKaaEbBae[3#s'9e63a*s3aE"},
+                           {'s', "B[KBKa5EeKaaEbBae[3Ea3#,)#s'9e63a*s3aE"},
                            sp,
                            {'s', "393bBaj6ErKBSa*KEaB"},
                            end};
-constexpr msgstep fr2[] = {{'s',
-                            "r3\xEAKapK)V[Kp3aBKKB#bea)e\xE9"
-                            "ap*sKB "},
+constexpr msgstep fr2[] = {{'s', "#3\xE9pK)V[Kp3aBKre,5a)e\xE9" "ap*sKB "},
                            sp,
                            {'s',
                             ")3v))3)BK)eeVaK,paKr[EaKaSa#)*3Ve)9\xE8"
@@ -46,7 +44,7 @@ constexpr msgstep fr2[] = {{'s',
                             "aSVK,pa#aSaKmpKea#5ap*seaKeV[3Ea9\xE8"
                             "bKS3)PS* "},
                            sp,
-                           {'s', "#s'9#a*V[3)*se=K*bSKEeKaS)SKaK)pap)BeaE"},
+                           {'s', "KEeKaS[p3#,B*VKa*V[3)*se=K*bS#s'9#5aeBKa#Eap)SKaK)pap)BeaE"},
                            sp,
                            {'s',
                             "Ke#j[3,p\xE9"
@@ -136,7 +134,7 @@ constexpr msgstep fr8[] = {{'s',
                             "KB#bea*[3*CoKSV#aKapKBKr3\xEAKapBS\xE9"
                             "aSaa)eaKSHKa3B4"},
                            end};
-constexpr msgstep en9[] = {{'s', "BEavp*aKeaEa)3ETo6sKBBSr)pKap0[j)B#)Ks3aKea9a*k"}, end};
+constexpr msgstep en9[] = {{'s', "BEavp*a)3EV[j)Qo6sKBBSr)pKap0)Ks3aKe#aKea9a*k"}, end};
 constexpr msgstep fr9[] = {{'s',
                             "rS3VeKa\xE9"
                             "B*K#aEaE)Ks3anoSHKaKBSK[Ka3)K3)s3K###*)3EVeaaKap3B*k"},
@@ -159,7 +157,7 @@ constexpr msgstep en13[] = {nl, {'s', ")p,KBKeaa#aa#BSa9pKa9aY6=[eR)EBvK\""},
 constexpr msgstep fr13[] = {nl,
                             {'s', "#)*#3e=Baa#BEaKBK)[esaaKR)ESv)n"},
                             sp,
-                            {'s', ")),)pBK#6[SrKeaKa#S**aE"},
+                            {'s', ")),)pBK*[3SrKeaKa#)S\xE9" "aE"},
                             nl,
                             {'s',
                              "8#b3Ba#b[?BaBEKaKBE\xE9"

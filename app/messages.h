@@ -8,7 +8,7 @@ struct txt;
 
 // The message types, by what they say.
 enum {
-  msgscrolling = 2,     // the grid is larger than the window (also the information run's end)
+  msgscrolling = 2,     // the grid is larger than the screen (also the information run's end)
   msgwriting = 3,       // how to write and erase values and pencil marks
   msgloadgrid = 4,      // load another grid? (first argument: its number)
   msgreloadgrid = 5,    // the chosen grid is in use: reload it? (its number)
