@@ -11,7 +11,8 @@
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
             libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils openbox \
-            g++-mingw-w64-i686 binutils-mingw-w64-i686
+            g++-mingw-w64-i686 binutils-mingw-w64-i686 \
+            python3 python3-pil
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD := build

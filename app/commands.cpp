@@ -49,13 +49,14 @@ void boxclosed() {
   timeractive(1);
 }
 
-int askbox(int message, int type) {
+// A question in a box bracket; on Yes the action runs while the bracket still holds, so that
+// what it does to the stopwatch or tells in a box of its own is inside it too.
+void askbox(int message, int type, void (*yes)()) {
   txt text;
   msgtext(text, message, nullptr, nullptr);
   boxopen();
-  int yes = msgyesno(txtstr(text), type);
+  if (msgyesno(txtstr(text), type)) yes();
   boxclosed();
-  return yes;
 }
 
 void cellchange(int16_t size) {
@@ -89,14 +90,13 @@ void inforun() {
 }
 
 void pausegame() {
-  if (!askbox(msgpause, MB_ICONEXCLAMATION | MB_DEFBUTTON2)) return;
   tiphide(tips);
   ShowWindow(mainwnd, SW_MINIMIZE);
   timerpause(1);
 }
 
+// The stopwatch is reset before the bracket ends, so that its end starts it again from 0.
 void backtofixed() {
-  if (!askbox(msgtofixed, MB_ICONEXCLAMATION | MB_DEFBUTTON2)) return;
   if (curslot) clearuservals(*curslot);
   askredraw();
   histreset(movehist);
@@ -132,7 +132,7 @@ void leaverules(HWND w) {
   tiphide(tips);
   if (curgrid > 0) {
     redrawreq = switchgrid(w, curgrid, "", 0);
-    setplaystate(*curslot, txtstr(rulesnap));
+    setplaystate(gridslots[0], txtstr(rulesnap));  // the playing grid, even if it did not reload
     setmode(playmode);
     histimport(movehist, rulehistpos, rulehist);
     settips();
@@ -158,12 +158,14 @@ void gridbutton(HWND w, int id) {
 
 }  // namespace
 
+// The playing grid is slot 0 also while the rules pages make slot 1 current. A file that could
+// not be read at start-up, or a write that fails, is told; the file keeps what it held.
 void savegrid() {
-  if (curgrid <= 0 || !curslot) return;
+  if (curgrid <= 0) return;
   txt state;
-  getplaystate(*curslot, stateplay, state);
+  getplaystate(gridslots[0], stateplay, state);
   setgridsave(curgrid, txtstr(state));
-  writesettings();
+  if (!writesettings()) tellsettings(settingsunread ? filemsgkept : filemsgfailed);
 }
 
 void cmdrun(HWND w, int id) {
@@ -176,15 +178,15 @@ void cmdrun(HWND w, int id) {
     case cmdbigger: cellchange(int16_t(std::min(cellsize + 10, int(cellmax)))); break;
     case cmdinfo: inforun(); break;
     case cmderase: pickdigit(0); break;
-    case cmdpause: pausegame(); break;
+    case cmdpause: askbox(msgpause, MB_ICONEXCLAMATION | MB_DEFBUTTON2, pausegame); break;
     case cmdsmaller: cellchange(int16_t(std::max(cellsize - 10, int(cellmin)))); break;
     case cmdexit: SendMessageA(mainwnd, WM_CLOSE, 0, 0); break;
     case cmdbackgrid: leaverules(w); break;
     case cmdrules: enterrules(); break;
     case cmdprevpage: turnpage(-1); break;
     case cmdnextpage: turnpage(1); break;
-    case cmdfixed: backtofixed(); break;
-    case cmdsave: if (askbox(msgsaveask, MB_ICONQUESTION)) savegrid(); break;
+    case cmdfixed: askbox(msgtofixed, MB_ICONEXCLAMATION | MB_DEFBUTTON2, backtofixed); break;
+    case cmdsave: askbox(msgsaveask, MB_ICONQUESTION, savegrid); break;
     case cmdgrid5: case cmdgrid2: case cmdgrid4: case cmdgrid3: case cmdgrid1:
       gridbutton(w, id);
       break;
@@ -197,7 +199,9 @@ void cmdrun(HWND w, int id) {
 
 LRESULT cmdarrive(HWND w, WPARAM wp) {
   if (HIWORD(wp) == 0) {
-    if (cmdbusy > 0) {
+    // The boxes the game shows outside a command (the quit question, the congratulation and
+    // the save offer) guard the game the same way.
+    if (cmdbusy > 0 || boxdepth > 0) {
       refusebeep();
     } else {
       cmdenter();

@@ -44,7 +44,7 @@ enum : int16_t {
 };
 
 extern int16_t cmdbusy;      // commands being handled, never below 0
-extern int16_t boxdepth;     // command message boxes open
+extern int16_t boxdepth;     // the game's message boxes open; a command then is refused
 extern txt rulesnap;         // play-state text of the playing grid while the rules are shown
 extern txtlist rulehist;     // its move-history entries
 extern int16_t rulehistpos;  // and its history cursor
@@ -57,6 +57,7 @@ void modalout();
 // WM_COMMAND of the main window; returns the message result (0).
 LRESULT cmdarrive(HWND w, WPARAM wp);
 void cmdrun(HWND w, int id);  // the command of identifier id, unguarded
-// The play of the current grid becomes its saved state and the settings file is written
-// (the save command, and the save offer after a solved grid).
+// The play of the playing grid (slot 0) becomes the current grid's saved state and the
+// settings file is written (the save command, and the save offer after a solved grid); a save
+// that fails is told in a box.
 void savegrid();

@@ -32,6 +32,12 @@ int32_t arrowrects[arrowcount][4] = {};
 
 int16_t cellpx() { return curslot ? curslot->hexsize : 0; }
 
+// The rectangle the window's grid part is cut to: a cell scrolled under the panel strip or the
+// picker is hidden there and is never acted on.
+int ingridarea(int x, int y) {
+  return x >= gridx0 && x < gridx0 + extleft + extright && y >= 0 && y < extup + extdown;
+}
+
 namespace {
 
 // The hexagon size as a divisor: never 0, so that no offset becomes infinite.

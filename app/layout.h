@@ -37,3 +37,4 @@ void setregion(HWND w);
 void dragscroll(int dx, int dy);  // a drag in grid pixels, y upward
 void stepscroll(int kind);        // one of the scroll kinds
 int16_t cellpx();                 // hexagon size of the current slot
+int ingridarea(int x, int y);     // 1 for a client point inside the grid area

@@ -76,12 +76,15 @@ void drawboard(HWND w, HDC paint) {
   ShowWindow(mainwnd, SW_SHOW);
 }
 
+// A label centred on its point both ways: across by the alignment, which measures the text as
+// drawn, and up and down by the holder's centring offset, as the value glyphs are. Drawn from
+// its top at the point, a label would reach under the control below it.
 void paneltext(int16_t height, int16_t width, int16_t x, int16_t y, const char* s) {
-  fontcreate(drawfont, height, width, 0, 0, 600, "Arial");
+  fontmake(drawfont, height, width, 0, 0, 600, "Arial");
   fontsel(drawfont, curhdc());
   fontcenter(drawfont, 1);
   fontcolor(drawfont, 0xFF0000);
-  fonttext(drawfont, x, y, s);
+  fonttextat(drawfont, x, y, s);
 }
 
 // The panel strip, the version, the current grid's mark, the level and the current digit.
@@ -112,19 +115,24 @@ void arrowcheck() {
   msgok(txtstr(m), MB_ICONINFORMATION);
 }
 
-// Three rising beeps, the congratulation, then the offer to save.
+// Three rising beeps, the congratulation, then the offer to save. The flag is taken first, so
+// that a paint while the boxes are open does not congratulate again; the boxes are bracketed as
+// a command's are, so that a command meanwhile (another grid, say) is refused. Play stays
+// inactive after them: the solved grid's stopwatch stays stopped.
 void solvedcheck() {
   if (!solved) return;
+  solved = 0;
   Beep(800, 80);
   Beep(1200, 35);
   Beep(1600, 35);
+  modalin();
   timeractive(0);
   txt m;
   msgtext(m, msgsolved, wi(curgrid), nullptr);
   msgok(txtstr(m), MB_ICONINFORMATION);
   msgtext(m, msgsaveoffer, nullptr, nullptr);
   if (msgyesno(txtstr(m), MB_ICONQUESTION) && curgrid > 0) savegrid();
-  solved = 0;
+  modalout();
 }
 
 void paintmain(HWND w) {

@@ -77,7 +77,8 @@ void quitquestion(HWND w) {
     return;
   }
   modalout();
-  timeractive(1);
+  // The stopwatch never runs in the rules pages: No there leaves play inactive.
+  timeractive(!modeis(rulesmode, rulesmode));
 }
 
 void showstatus(int c) {
@@ -93,9 +94,10 @@ void onmousemove(LPARAM lp) {
   if (modeis(rulesmode, rulesmode)) return;
   ptrpos = lppoint(lp);
   gridpt g = togrid(ptrpos.x, ptrpos.y);
-  int c = cellhit(*curslot, g.x, g.y);
+  int inside = ingridarea(ptrpos.x, ptrpos.y);
+  int c = inside ? cellhit(*curslot, g.x, g.y) : 0;
   showstatus(c);
-  hoverhex = c > 0 ? 0 : (hexorparthit(*curslot, g.x, g.y) > 0 ? 1 : 0);
+  hoverhex = c > 0 || !inside ? 0 : (hexorparthit(*curslot, g.x, g.y) > 0 ? 1 : 0);
 }
 
 // A release on a shown scroll arrow steps the scroll; each arrow is tested on its own.
@@ -133,12 +135,30 @@ void hexclick(int16_t z) {
   else if (d <= 5) hiliteclick(z);
 }
 
+// The client point of a grid point, through curdc: where the press was.
+POINT toclient(gridpt g) {
+  if (!curdc) return POINT{g.x, -g.y};
+  return POINT{g.x + curdc->curx, curdc->cury - g.y};
+}
+
+// While one of the game's boxes is open (a congratulation, a question), a click that would
+// change the play or the digit is refused as a command is: the play stays as the box found it.
+int refusedplay() {
+  if (boxdepth <= 0) return 0;
+  refusebeep();
+  return 1;
+}
+
 void onleftup(LPARAM lp) {
   relpos = lppoint(lp);
   relgrid = togrid(relpos.x, relpos.y);
   if (arrowclick() || !modeis(playmode, playmode)) return;
-  int c = cellhit(*curslot, pressgrid.x, pressgrid.y);
-  int z = nearhexhit(*curslot, pressgrid.x, pressgrid.y);
+  POINT press = toclient(pressgrid);
+  int inside = ingridarea(press.x, press.y);
+  int c = inside ? cellhit(*curslot, pressgrid.x, pressgrid.y) : 0;
+  int z = inside ? nearhexhit(*curslot, pressgrid.x, pressgrid.y) : 0;
+  int p = c > 0 || z > 0 ? 0 : pickhit(int16_t(relpos.x), int16_t(relpos.y));
+  if ((c > 0 || (p >= 1 && p <= 6)) && refusedplay()) return;
   if (c > 0) {
     selcell = static_cast<int16_t>(c);
     askredraw();
@@ -146,18 +166,17 @@ void onleftup(LPARAM lp) {
     cellaction();
   } else if (z > 0) {
     hexclick(static_cast<int16_t>(z));
-  } else {
-    int p = pickhit(static_cast<int16_t>(relpos.x), static_cast<int16_t>(relpos.y));
-    if (p >= 1 && p <= 6) setdigit(digitbypicker, p);
+  } else if (p >= 1 && p <= 6) {
+    setdigit(digitbypicker, p);
   }
 }
 
 void onrightup(LPARAM lp) {
   relpos = lppoint(lp);
   pressgrid = togrid(ptrpos.x, ptrpos.y);
-  if (!modeis(playmode, playmode)) return;
+  if (!modeis(playmode, playmode) || !ingridarea(ptrpos.x, ptrpos.y)) return;
   int c = cellhit(*curslot, pressgrid.x, pressgrid.y);
-  if (c < 1) return;
+  if (c < 1 || refusedplay()) return;
   selcell = static_cast<int16_t>(c);
   askredraw();
   cell& cl = curslot->cells[c];

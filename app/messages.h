@@ -8,7 +8,7 @@ struct txt;
 
 // The message types, by what they say.
 enum {
-  msgscrolling = 2,     // the grid is larger than the window (also the information run's end)
+  msgscrolling = 2,     // the grid is larger than the screen (also the information run's end)
   msgwriting = 3,       // how to write and erase values and pencil marks
   msgloadgrid = 4,      // load another grid? (first argument: its number)
   msgreloadgrid = 5,    // the chosen grid is in use: reload it? (its number)
@@ -32,6 +32,16 @@ extern uint8_t english;  // 1 English, 0 French: the language of every message
 // msgfirst..msglast).
 // a and b are the first and second arguments of the types that take them (null counts as "").
 void msgtext(txt& out, int type, const char* a, const char* b);
+
+// The messages about the settings and progress file, in the current language; name is the
+// file's name. Unread: told at start-up when the file is there but cannot be read; kept: a save
+// refused because of that; failed: a save that could not write the file.
+enum {
+  filemsgunread = 1,  // the file is there but cannot be read: defaults, and it is never replaced
+  filemsgkept = 2,    // nothing saved: the file could not be read at start-up
+  filemsgfailed = 3,  // the save could not write the file; it keeps what it held
+};
+void filemsgtext(txt& out, int kind, const char* name);
 
 // Marks, in the source of the texts, a text stored plain; returns it unchanged.
 constexpr const char* plainmark(const char* text) { return text; }

@@ -144,14 +144,20 @@ void loadplay(int16_t n, const char* id) {
 
 }  // namespace
 
-// The box depth is lowered only after a question raised it, so that it stays balanced.
+// The box depth is lowered only after a question raised it, so that it stays balanced. A code
+// that names no grid changes nothing at all (not the grid, its play, curgrid, the history nor
+// the mode) and asks nothing: the refusal beeps say that the grid cannot be loaded.
 uint8_t switchgrid(HWND, int16_t n, const char* id, int ask) {
-  busyon();
   txt gid;
   if (id && *id)
     txtset(gid, id);
   else
     gridbuttonid(gid, n);
+  if (!isbuiltin(txtstr(gid))) {
+    refusebeep();
+    return 0;
+  }
+  busyon();
   int yes = ask ? askswitch(n) : 1;
   if (yes) loadplay(n, txtstr(gid));
   if (curslot) slotsetmode(*curslot, loadmode);

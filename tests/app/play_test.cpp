@@ -224,11 +224,34 @@ TEST_F(GridSwitch, TheGridInUseAsksToReloadAndLosesUnsavedMoves) {
   EXPECT_NE(plat::hlboxes()[0].text, plat::hlboxes()[1].text);
 }
 
-TEST_F(GridSwitch, AGridNumberWithoutAnIdLoadsNothingAndStillEndsInPlay) {
-  EXPECT_EQ(switchgrid(win, 9, "", 0), 1);
-  EXPECT_EQ(curgrid, 9);
-  EXPECT_EQ(appmode, playmode);
-  EXPECT_EQ(playactive, 1);
+// A grid number without an id, or a code that names no grid, asks nothing and changes
+// nothing: the grid, its play, curgrid, the history, the mode and the clock stay; two beeps.
+TEST_F(GridSwitch, ACodeThatDoesNotLoadChangesNothing) {
+  struct tried {
+    int16_t n;
+    const char* id;
+    int ask;
+  };
+  int c = findcell(1, 0);
+  act(c, candof(c));
+  txt before;
+  getplaystate(g0(), stateplay, before);
+  int moves = lstcount(movehist);
+  playactive = 0;
+  for (tried t : {tried{9, "", 0}, tried{2, "no-such-grid", 1}, tried{0, "", 1}}) {
+    beeps();
+    EXPECT_EQ(switchgrid(win, t.n, t.id, t.ask), 0) << t.n;
+    EXPECT_EQ(beeps(), "800/5,1200/5,") << t.n;
+    EXPECT_TRUE(plat::hlboxes().empty()) << t.n;
+    EXPECT_EQ(curgrid, 1);
+    txt after;
+    getplaystate(g0(), stateplay, after);
+    EXPECT_STREQ(txtstr(after), txtstr(before));
+    EXPECT_EQ(lstcount(movehist), moves);
+    EXPECT_EQ(curslot, &gridslots[0]);
+    EXPECT_EQ(playactive, 0);
+    EXPECT_EQ(boxdepth, 0);
+  }
 }
 
 TEST_F(GridSwitch, SlotsFoundByIdIgnoringCaseAndTheFirstFreeOne) {
