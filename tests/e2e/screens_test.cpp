@@ -1,6 +1,6 @@
 // Pictures of the game as a player sees it, kept for a person to look at: the grid with its
-// panel, the panel alone three times enlarged, the splash, and the first two rules pages,
-// written under the test's build folder as screens/*.png.
+// panel, the panel alone three times enlarged, and the splash, written under the test's build
+// folder as screens/*.png (the rules pages have pictures of their own, from test_app).
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -54,7 +54,7 @@ class Screens : public ::testing::Test {
   }
 };
 
-TEST_F(Screens, GridPanelAndRulesPagesAreWrittenAsPictures) {
+TEST_F(Screens, GridPanelAndSplashAreWrittenAsPictures) {
   fs::path dir = this->dir;
   auto shot = [dir](const char* name) {
     return [dir, name] { EXPECT_TRUE(plat::hlpng(mainwnd, (dir / name).string().c_str())) << name; };
@@ -65,15 +65,10 @@ TEST_F(Screens, GridPanelAndRulesPagesAreWrittenAsPictures) {
                                    EXPECT_TRUE(plat::hlpng(splash.wnd, (dir / "splash.png").string().c_str()));
                                    EXPECT_TRUE(panelpicture(dir / "grid.png", dir / "panel.png"));
                                  },
-                                 [] { PostMessageA(mainwnd, WM_COMMAND, 24, 0); },
-                                 shot("rules1.png"),
-                                 [] { PostMessageA(mainwnd, WM_COMMAND, 26, 0); },
-                                 shot("rules2.png"),
-                                 [] { PostMessageA(mainwnd, WM_COMMAND, 23, 0); },
                                  closestep()};
   });
   EXPECT_EQ(status, 0);
-  for (const char* name : {"grid.png", "panel.png", "splash.png", "rules1.png", "rules2.png"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  for (const char* name : {"grid.png", "panel.png", "splash.png"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 }  // namespace
