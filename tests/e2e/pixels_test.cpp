@@ -106,7 +106,7 @@ std::vector<gamestep> everygrid() {
   return steps;
 }
 
-using PixelsTest = GameDirTest;
+using PixelsTest = GameDir;
 
 TEST_F(PixelsTest, EveryGridAtBothSizesAndEveryRulesPage) { EXPECT_EQ(rungame(everygrid), 0); }
 
