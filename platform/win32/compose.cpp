@@ -8,14 +8,20 @@ using namespace plat;
 namespace {
 
 void maskregion(cairo_surface_t* out, HRGN rgn, SIZE s) {
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, s.cx, s.cy);
-  rgnmask(rgn, mask, 0, 0);
+  cairo_surface_t* mask = surftake(CAIRO_FORMAT_A8, s.cx, s.cy);
+  // A reused mask holds an earlier one: a region that cannot be read shows nothing.
+  if (!rgnmask(rgn, mask, 0, 0)) {
+    cairo_t* clear = cairo_create(mask);
+    cairo_set_operator(clear, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(clear);
+    cairo_destroy(clear);
+  }
   cairo_t* cr = cairo_create(out);
   cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
   cairo_set_source_surface(cr, mask, 0, 0);
   cairo_paint(cr);
   cairo_destroy(cr);
-  cairo_surface_destroy(mask);
+  surfgive(mask);
 }
 
 }  // namespace

@@ -146,8 +146,12 @@ cairo_surface_t* surftake(cairo_format_t f, int w, int h) {
       v.erase(v.begin() + long(i));
       return s;
     }
-  for (cairo_surface_t* s : v) cairo_surface_destroy(s);
-  v.clear();
+  // Those of another size are left from before a resize.
+  std::erase_if(v, [&](cairo_surface_t* s) {
+    bool stale = surfw(s) != w || surfh(s) != h;
+    if (stale) cairo_surface_destroy(s);
+    return stale;
+  });
   return cairo_image_surface_create(f, w, h);
 }
 
