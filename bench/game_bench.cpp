@@ -37,13 +37,11 @@ void BM_ForegroundRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ForegroundRepaint)->Apply(gridargs);
 
-// The eraser is the current digit, so that the clicks only move the selection.
+// Clicks on two given cells in turn.
 void BM_ClickToFrame(benchmark::State& state) {
   toplay(int(state.range(0)), int(state.range(1)));
-  command(13);
-  plat::hlpump();
-  std::vector<POINT> cells = emptycells(2);
-  if (cells.size() < 2) return state.SkipWithError("no two empty cells");
+  std::vector<POINT> cells = givencells(2);
+  if (cells.size() < 2) return state.SkipWithError("no two given cells");
   size_t k = 0;
   for (auto _ : state) {
     POINT p = cells[k++ & 1];

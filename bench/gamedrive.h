@@ -47,12 +47,13 @@ inline void forerepaint() {
   UpdateWindow(mainwnd);
 }
 
-// Two empty cells of the playing grid, and their client points.
-inline std::vector<POINT> emptycells(int n) {
+// Given cells of the playing grid, and their client points: a click on one selects it and
+// makes its digit the current one (a click that neither beeps nor changes the play).
+inline std::vector<POINT> givencells(int n) {
   std::vector<POINT> out;
   grid& g = gridslots[0];
   for (int i = 1; i <= g.ncells && int(out.size()) < n; i++)
-    if (g.cells[i].value == 0)
+    if (g.cells[i].value != 0)
       out.push_back(POINT{curdc->curx + g.cells[i].x, curdc->cury - g.cells[i].y});
   return out;
 }

@@ -84,13 +84,12 @@ void BM_SdlForegroundRepaint(benchmark::State& state) {
   }
 }
 
-// The window procedure gets the button messages as the loop would hand them over; the paint
-// follows at once, then the frame goes out.
+// Clicks on two given cells in turn: the window procedure gets the button messages as the
+// loop would hand them over; the paint follows at once, then the frame goes out.
 void BM_SdlClickToFrame(benchmark::State& state) {
   toplay(int(state.range(0)), int(state.range(1)));
-  command(13);
-  std::vector<POINT> cells = emptycells(2);
-  if (cells.size() < 2) return state.SkipWithError("no two empty cells");
+  std::vector<POINT> cells = givencells(2);
+  if (cells.size() < 2) return state.SkipWithError("no two given cells");
   size_t k = 0;
   for (auto _ : state) {
     POINT p = cells[k++ & 1];
