@@ -26,8 +26,7 @@ struct sdlwin {
   bool dirty = true;             // its pixels changed since they were last shown
   bool noactivate = false;       // a pop-up without a caption: never given the focus
   std::string title;             // UTF-8, as last given to SDL
-  std::vector<uint8_t> shape;    // the shape last set, one byte a pixel (1 inside)
-  std::vector<int> shapefrom;    // the size and region spans it was made from
+  std::vector<int> shapefrom;    // the size and region spans of the shape last set; empty: none
 };
 
 struct sdlstate {

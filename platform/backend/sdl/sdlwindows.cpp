@@ -57,30 +57,17 @@ std::vector<int> shapesource(HWND win, int w, int h) {
 void setshape(HWND win, sdlwin& s, cairo_surface_t* c) {
   int w = cairo_image_surface_get_width(c), h = cairo_image_surface_get_height(c);
   std::vector<int> from = shapesource(win, w, h);
-  if (!s.shape.empty() && from == s.shapefrom) return;
-  int stride = cairo_image_surface_get_stride(c);
-  const unsigned char* data = cairo_image_surface_get_data(c);
-  std::vector<uint8_t> mask(size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      mask[size_t(y) * w + x] = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] >> 24 ? 1 : 0;
-  if (mask == s.shape) {
-    s.shapefrom = std::move(from);
-    return;
-  }
-  SDL_Surface* m = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s.shapefrom.empty() && from == s.shapefrom) return;
+  // The composed pixels themselves are the mask: alpha 0 outside what the layer shows.
+  SDL_Surface* m = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(c), w, h, 32,
+                                                      cairo_image_surface_get_stride(c),
+                                                      SDL_PIXELFORMAT_ARGB8888);
   if (!m) return;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      static_cast<uint32_t*>(m->pixels)[size_t(y) * (m->pitch / 4) + x] = mask[size_t(y) * w + x] ? 0xFF000000u : 0;
   SDL_WindowShapeMode mode;
   mode.mode = ShapeModeBinarizeAlpha;
   mode.parameters.binarizationCutoff = 1;
-  bool first = s.shape.empty();
-  if (SDL_SetWindowShape(s.win, m, &mode) == 0) {
-    s.shape = std::move(mask);
-    s.shapefrom = std::move(from);
-  }
+  bool first = s.shapefrom.empty();
+  if (SDL_SetWindowShape(s.win, m, &mode) == 0) s.shapefrom = std::move(from);
   // The first shape may put the window back where it was created.
   if (first) SDL_SetWindowPosition(s.win, s.x, s.y);
   SDL_FreeSurface(m);
@@ -124,7 +111,7 @@ void geometry(window* w, sdlwin& s) {
     s.w = int(z.cx);
     s.h = int(z.cy);
     SDL_SetWindowSize(s.win, s.w, s.h);
-    s.shape.clear();
+    s.shapefrom.clear();
     s.dirty = true;
   }
   if (w->rect.left != s.x || w->rect.top != s.y) {
