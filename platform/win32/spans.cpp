@@ -133,29 +133,25 @@ void thinsegment(spanbuilder& b, int x0, int y0, int x1, int y1) {
   }
 }
 
+// One row of a combination: a sweep over the span edges of both rows, in order, keeping
+// whether each row covers the pixels from the current edge on.
 std::vector<span> combinerow(const std::vector<span>& a, const std::vector<span>& b, spanop op) {
-  std::vector<int> cuts;
-  for (const span& s : a) cuts.insert(cuts.end(), {s.x0, s.x1});
-  for (const span& s : b) cuts.insert(cuts.end(), {s.x0, s.x1});
-  std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  auto edge = [](const std::vector<span>& v, size_t k) { return k & 1 ? v[k / 2].x1 : v[k / 2].x0; };
+  size_t ka = 0, kb = 0, na = 2 * a.size(), nb = 2 * b.size();
+  bool ina = false, inb = false, cur = false;
+  int start = 0;
   std::vector<span> out;
-  size_t ia = 0, ib = 0;
-  for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-    int x = cuts[i];
-    while (ia < a.size() && a[ia].x1 <= x) ++ia;
-    while (ib < b.size() && b[ib].x1 <= x) ++ib;
-    bool ina = ia < a.size() && a[ia].x0 <= x;
-    bool inb = ib < b.size() && b[ib].x0 <= x;
+  while (ka < na || kb < nb) {
+    int x = std::min(ka < na ? edge(a, ka) : INT32_MAX, kb < nb ? edge(b, kb) : INT32_MAX);
+    for (; ka < na && edge(a, ka) == x; ++ka) ina = (ka & 1) == 0;
+    for (; kb < nb && edge(b, kb) == x; ++kb) inb = (kb & 1) == 0;
     bool in = op == spanop::andop   ? (ina && inb)
               : op == spanop::orop  ? (ina || inb)
               : op == spanop::xorop ? (ina != inb)
                                     : (ina && !inb);
-    if (!in) continue;
-    if (!out.empty() && out.back().x1 == x)
-      out.back().x1 = cuts[i + 1];
-    else
-      out.push_back({x, cuts[i + 1]});
+    if (in && !cur) start = x;
+    if (!in && cur) out.push_back({start, x});
+    cur = in;
   }
   return out;
 }
