@@ -71,6 +71,7 @@ TEST_F(ListFiles, SaveThatCannotStartWritesNothing) {
 }
 
 TEST_F(ListFiles, SaveThatFailsHalfWayKeepsTheOldFile) {
+  if (!filecapworks) GTEST_SKIP() << "needs a cap on the size of the files a process writes";
   std::string old = "grid1=saved play\r\ngrid2=more play\r\n";
   std::string p = put("progress.txt", old);
   txtlist l;

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/lib/tempfolder_fixture.h"
+
 void TempFolder::SetUp() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "tessak-XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  dir = tmpl;
+  dir = maketempfolder();
+  ASSERT_FALSE(dir.empty());
 }
 
 void TempFolder::TearDown() {
