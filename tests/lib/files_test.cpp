@@ -8,6 +8,7 @@
 
 #include "lib/txt.h"
 #include "lib/txtlist.h"
+#include "platform/win.h"
 #include "tests/lib/textfile_fixture.h"
 
 namespace fs = std::filesystem;
@@ -101,10 +102,12 @@ TEST_F(Files, ExistsOnlyForRegularFiles) {
   char end = 1;
   EXPECT_EQ(openrd(path("sub").c_str(), &end), nullptr);  // nor opened as a file
   EXPECT_EQ(filesizep(path("sub").c_str()), 0);
-  fs::create_symlink(f, path("link"));
-  EXPECT_EQ(fileremove(path("link").c_str()), 1);  // the link goes, its file stays
-  EXPECT_EQ(fexists(f.c_str()), 1);
-  EXPECT_EQ(fileremove("/dev/null"), 0);
+  if (!platwindows) {  // links and devices as files are Linux's (a Windows link needs rights)
+    fs::create_symlink(f, path("link"));
+    EXPECT_EQ(fileremove(path("link").c_str()), 1);  // the link goes, its file stays
+    EXPECT_EQ(fexists(f.c_str()), 1);
+    EXPECT_EQ(fileremove("/dev/null"), 0);
+  }
   EXPECT_EQ(fileremove(f.c_str()), 1);
   EXPECT_EQ(fileremove(f.c_str()), 0);
 }
