@@ -1,10 +1,11 @@
 #!/bin/sh
 # The Windows stage of `make test`: the test programs of the Windows build (ctest in its
 # build folder) run under Wine, in the build's own Wine prefix, on a private X display.
-#   sh cmake/winetest.sh BUILD-FOLDER JOBS
+#   sh cmake/winetest.sh BUILD-FOLDER JOBS [CTEST-OPTIONS...]
 set -eu
 dir=$(cd "${1:-build-windows}" && pwd)
 jobs=${2:-4}
+shift 2 || shift $#
 # The same settings as the build's emulator command (cmake/mingw-i686.cmake).
 export WINEPREFIX="$dir/wineprefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -29,11 +30,15 @@ until [ -s "$dfile" ]; do
 done
 export DISPLAY=":$(head -n 1 "$dfile")"
 
-# A fresh prefix is made once (the longest step of the stage); later runs reuse it.
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
+# The prefix is made once (the longest step of the stage); later runs reuse it. Its windows
+# are left unmanaged: there is no window manager on the display, and Wine would wait two
+# seconds for one whenever a window is hidden.
+if [ ! -f "$WINEPREFIX/.made" ]; then
   start=$(date +%s)
   wineboot -i
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
   wineserver -w
+  touch "$WINEPREFIX/.made"
   echo "Wine prefix made in $(( $(date +%s) - start )) s"
 fi
 # One Wine session for every program of the stage, so that each starts without booting Wine
@@ -41,4 +46,4 @@ fi
 # ctest would otherwise wait for them, as they keep the output pipe of the first program open.
 wineserver -p
 wineboot >/dev/null 2>&1 </dev/null
-ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@"
