@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -92,6 +93,20 @@ TEST_F(SelfCopy, LongProgramPathsAreReadWhole) {
                                            "start|Tessak-demo169.exe|killexe=setup.exe",
                                            "goes-on|Tessak-demo169.exe|1"}));
   EXPECT_FALSE(d.has(deep + "setup.exe"));
+}
+
+// Windows names files whatever the case of their letters: a program started through its
+// folder's name in capitals is still in the current folder, and copies itself.
+TEST_F(SelfCopy, TheCurrentFolderInCapitalsIsTheSame) {
+  if (!platwindows) GTEST_SKIP() << "Linux file names are case-sensitive";
+  install("setup.exe");
+  std::string folder = d.path;
+  for (char& c : folder) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  std::vector<std::string> log = run(folder + "/setup.exe", "x", 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"start|setup.exe|x",
+                                           "start|Tessak-demo169.exe|killexe=setup.exe",
+                                           "goes-on|Tessak-demo169.exe|1"}));
+  EXPECT_FALSE(d.has("setup.exe"));
 }
 
 TEST_F(SelfCopy, ACopyNeverRelaunches) {
