@@ -2,7 +2,8 @@
 #   make test   install what the build needs, build, and run every test twice
 #               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer), then
 #               make windows and the Windows tests under Wine (test-windows)
-#   make run    build and start the game (its settings file goes to build/run/)
+#   make run    build the game's program alone (no test program) and start it (its settings
+#               file goes to build/run/)
 #   make bench  build and run the benchmarks
 #   make windows  cross-compile for 32-bit Windows (MinGW-w64) and check the programs
 
@@ -11,7 +12,7 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchm
             libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
             libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils \
             g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest \
-            wine wine32:i386
+            wine wine32:i386 python3 python3-pil
 # Packages of another architecture (name:arch) have that architecture added to dpkg first.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
@@ -68,7 +69,9 @@ test-windows: windows build
 
 # The game on the default backend, started in a folder of its own: the settings and progress
 # file is written to the current directory, and the program is not in it, so it runs as built.
-run: build
+# Only the game's target and the libraries it links are built, not the test programs.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tessak
 	mkdir -p $(BUILD)/run && cd $(BUILD)/run && ../tools/tessak
 
 bench: deps

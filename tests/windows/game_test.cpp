@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "app/commands.h"
 #include "platform/win.h"
 
 namespace {
 
-const char* const mainclass = "DemoVELK";
+const char* const mainclass = "DemoVELK";  // the class of the game's main window
 const char* const settingsname = "Tessak demo 169.TXT";
-const int savecmd = 29;  // the side panel's "Save" button
 // A client point on an empty cell of grid 1 (the second cell), and its solution's digit.
 const POINT emptycell = {223, 120};
 const int celldigit = '6';
@@ -152,13 +152,13 @@ TEST(WindowsGame, PlaysSavesAndClosesInAnEmptyFolder) {
   EXPECT_FALSE(d.has("tessak.exe"));
 
   // A save before any move, then one after a digit written into an empty cell of grid 1.
-  PostMessageA(w, WM_COMMAND, savecmd, 0);
+  PostMessageA(w, WM_COMMAND, cmdsave, 0);
   EXPECT_TRUE(answerbox(pid, 'y')) << "no save question";
   std::string before = linewith(readbytes(d.at(settingsname)), "gv1:");
   EXPECT_FALSE(before.empty());
   pressdigit(w, celldigit);
   click(w, emptycell);
-  PostMessageA(w, WM_COMMAND, savecmd, 0);
+  PostMessageA(w, WM_COMMAND, cmdsave, 0);
   EXPECT_TRUE(answerbox(pid, 'y')) << "no save question";
   std::string bytes = readbytes(d.at(settingsname));
   std::string after = linewith(bytes, "gv1:");
