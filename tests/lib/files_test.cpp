@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lib/txt.h"
 #include "lib/txtlist.h"
@@ -96,22 +97,22 @@ TEST_F(Files, Queries) {
 TEST_F(Files, StateTellsAMissingFileFromOneThatCannotBeRead) {
   std::string f = put("f.txt", "x");
   fs::create_directory(path("sub"));
-  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
-  fs::create_symlink(path("pipe"), path("topipe"));
-  fs::create_symlink("/dev/null", path("todevice"));
-  fs::create_symlink(path("none"), path("dangling"));
-  fs::create_symlink(f, path("tofile"));
-  const struct {
-    std::string p;
-    int state;
-  } cases[] = {{f, filereadable},           {path("tofile"), filereadable},
-               {path("none"), filemissing}, {path("dangling"), filemissing},
-               {"", filemissing},           {path("sub"), fileunreadable},
-               {path("pipe"), fileunreadable}, {path("topipe"), fileunreadable},
-               {path("todevice"), fileunreadable}, {path("none/x"), filemissing}};
-  for (const auto& c : cases) EXPECT_EQ(filestate(c.p.c_str()), c.state) << c.p;
+  std::vector<std::pair<std::string, int>> cases = {
+      {f, filereadable},           {path("none"), filemissing}, {"", filemissing},
+      {path("sub"), fileunreadable}, {path("none/x"), filemissing}};
+  if (!platwindows) {  // FIFOs and links are Linux's (a Windows link needs rights)
+    ASSERT_TRUE(makefifo(path("pipe")));
+    fs::create_symlink(path("pipe"), path("topipe"));
+    fs::create_symlink("/dev/null", path("todevice"));
+    fs::create_symlink(path("none"), path("dangling"));
+    fs::create_symlink(f, path("tofile"));
+    cases.insert(cases.end(), {{path("tofile"), filereadable}, {path("dangling"), filemissing},
+                               {path("pipe"), fileunreadable}, {path("topipe"), fileunreadable},
+                               {path("todevice"), fileunreadable}});
+  }
+  for (const auto& [p, state] : cases) EXPECT_EQ(filestate(p.c_str()), state) << p;
   // Without permission: only for a user that permissions stop.
-  if (geteuid() != 0) {
+  if (permissionsstop()) {
     chmod(f.c_str(), 0);
     EXPECT_EQ(filestate(f.c_str()), fileunreadable);
     chmod(f.c_str(), 0644);

@@ -6,7 +6,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/win.h"
 #include "tests/lib/tempfolder_fixture.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool makefifo(const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }
+bool permissionsstop() { return geteuid() != 0; }
+#else
+bool makefifo(const std::string&) { return false; }
+bool permissionsstop() { return false; }
+#endif
 
 void TempFolder::SetUp() {
   dir = maketempfolder();

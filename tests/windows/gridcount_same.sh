@@ -19,15 +19,14 @@ for opts in "all" "-v all"; do
   wcode=$?
   tr -d '\r' <"$here/windows" >"$here/windows.lf"
   if ! cmp -s "$here/linux" "$here/windows.lf"; then
-    echo "gridcount $opts: the Windows tool answers otherwise:"
+    echo "gridcount $opts: the Windows tool answers otherwise (< Linux, > Windows):"
     diff "$here/linux" "$here/windows.lf" | head -20
     fail=1
-  fi
-  if [ "$lcode" != "$wcode" ]; then
+  elif [ "$lcode" != "$wcode" ]; then
     echo "gridcount $opts: exit code $wcode on Windows, $lcode on Linux"
     fail=1
+  else
+    echo "gridcount $opts: $(wc -l <"$here/linux") lines and exit code $lcode on both"
   fi
-  lines=$(wc -l <"$here/linux")
-  echo "gridcount $opts: $lines lines, exit code $lcode, the same on both"
 done
 exit $fail
