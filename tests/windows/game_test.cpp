@@ -1,10 +1,12 @@
 // The Windows game as a player meets it: started in an empty folder, it copies itself to its
-// canonical name, shows its main window, takes a click on a cell and a digit key, saves on a
-// command answered by a key, and closes through its question; its settings file is checked.
+// canonical name, shows its main window, takes a click on a cell and a digit key, runs the
+// stopwatch of the grid, saves on a command answered by a key, and closes through its
+// question; its settings file is checked.
 // The game runs in a process of its own; this test drives it from outside, as a user would.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,12 +93,17 @@ std::string readbytes(const std::string& path) {
   return ss.str();
 }
 
-// The line of the file's bytes that starts with key, without its line end; "" when none.
-std::string linewith(const std::string& bytes, const std::string& key) {
-  size_t at = bytes.rfind("\n" + key);
-  if (at == std::string::npos) return "";
-  size_t end = bytes.find_first_of("\r\n", at + 1);
-  return bytes.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+// The lines of the file's bytes that start with key, each without its line end and followed
+// by "|"; "" when none.
+std::string lineswith(const std::string& bytes, const std::string& key) {
+  std::string found;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = bytes.size();
+    if (bytes.compare(at, key.size(), key) == 0) found += bytes.substr(at, end - at) + "|";
+    at = bytes.find_first_not_of("\r\n", end);
+  }
+  return found;
 }
 
 // A new empty folder under the temporary folder, removed with what is in it.
@@ -137,6 +144,7 @@ TEST(WindowsGame, PlaysSavesAndClosesInAnEmptyFolder) {
   std::string exe = d.at("tessak.exe");
   ASSERT_TRUE(CreateProcessA(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
                              d.path.c_str(), &si, &pi));
+  DWORD started = GetTickCount();
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
 
@@ -154,16 +162,21 @@ TEST(WindowsGame, PlaysSavesAndClosesInAnEmptyFolder) {
   // A save before any move, then one after a digit written into an empty cell of grid 1.
   PostMessageA(w, WM_COMMAND, cmdsave, 0);
   EXPECT_TRUE(answerbox(pid, 'y')) << "no save question";
-  std::string before = linewith(readbytes(d.at(settingsname)), "gv1:");
+  std::string before = lineswith(readbytes(d.at(settingsname)), "gv1:");
   EXPECT_FALSE(before.empty());
   pressdigit(w, celldigit);
   click(w, emptycell);
+  Sleep(2100);  // the stopwatch of grid 1 runs on the system's tick count meanwhile
   PostMessageA(w, WM_COMMAND, cmdsave, 0);
   EXPECT_TRUE(answerbox(pid, 'y')) << "no save question";
   std::string bytes = readbytes(d.at(settingsname));
-  std::string after = linewith(bytes, "gv1:");
+  std::string after = lineswith(bytes, "gv1:");
   EXPECT_FALSE(after.empty());
   EXPECT_NE(after, before) << "the move is not in the saved state";
+  std::string time = lineswith(bytes, "tps1=");  // the seconds of grid 1's stopwatch
+  int secs = time.size() > 5 ? atoi(time.c_str() + 5) : 0;
+  EXPECT_GE(secs, 2) << time;
+  EXPECT_LE(secs, static_cast<int>((GetTickCount() - started) / 1000) + 1);
 
   // Closed through its question, answered Yes; nothing more is written.
   PostMessageA(w, WM_CLOSE, 0, 0);
@@ -181,5 +194,5 @@ TEST(WindowsGame, PlaysSavesAndClosesInAnEmptyFolder) {
     EXPECT_FALSE(lf && (i == 0 || bytes[i - 1] != '\r')) << "bare LF at " << i;
     EXPECT_FALSE(cr && (i + 1 == bytes.size() || bytes[i + 1] != '\n')) << "bare CR at " << i;
   }
-  EXPECT_EQ(linewith(bytes, "gri="), "gri=1");
+  EXPECT_EQ(lineswith(bytes, "gri="), "gri=1|");
 }
