@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "platform/win.h"
@@ -78,6 +79,20 @@ void pressdigit(HWND w, int vk) {
   SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
   Sleep(100);
   SendInput(1, &in[1], sizeof(INPUT));
+}
+
+BOOL CALLBACK addtext(HWND w, LPARAM lp) {
+  char t[256] = "";
+  GetWindowTextA(w, t, sizeof t);
+  reinterpret_cast<std::vector<std::string>*>(lp)->push_back(t);
+  return TRUE;
+}
+
+// The texts of the window's child windows (the panel's fields and buttons), in their order.
+std::vector<std::string> childtexts(HWND w) {
+  std::vector<std::string> texts;
+  EnumChildWindows(w, addtext, reinterpret_cast<LPARAM>(&texts));
+  return texts;
 }
 
 void click(HWND w, POINT p) {
@@ -166,7 +181,12 @@ TEST(WindowsGame, PlaysSavesAndClosesInAnEmptyFolder) {
   EXPECT_FALSE(before.empty());
   pressdigit(w, celldigit);
   click(w, emptycell);
-  Sleep(2100);  // the stopwatch of grid 1 runs on the system's tick count meanwhile
+  Sleep(200);
+  // Meanwhile the stopwatch of grid 1 runs on the system's tick count, and the timer shows its
+  // time in the panel: nothing else changes the texts.
+  std::vector<std::string> fields = childtexts(w);
+  Sleep(2100);
+  EXPECT_NE(childtexts(w), fields) << "the time shown does not move";
   PostMessageA(w, WM_COMMAND, cmdsave, 0);
   EXPECT_TRUE(answerbox(pid, 'y')) << "no save question";
   std::string bytes = readbytes(d.at(settingsname));
