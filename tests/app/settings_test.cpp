@@ -94,6 +94,22 @@ TEST_F(Settings, AStateBeyondTwentySixPiecesIsWrittenInTwentySix) {
   EXPECT_EQ(read(file), first);
 }
 
+// A hand-edited state with spaces, one of them where a piece would begin: written without
+// them, the file then reads and writes back the same.
+TEST_F(Settings, SpacesOfAHandEditedStateAreLeftOut) {
+  std::string state = std::string(59, 'K') + "G " + std::string(10, 'K') + " A";
+  write(file, head + "ver=3.6\r\ngv1:A=" + state + "\r\n");
+  readsettings();
+  ASSERT_EQ(writesettings(), 1);
+  std::string first = read(file);
+  EXPECT_NE(first.find("gv1:A=" + std::string(59, 'K') + "G\r\ngv1:B=" + std::string(10, 'K') +
+                       "A\r\n"),
+            std::string::npos);
+  readsettings();
+  ASSERT_EQ(writesettings(), 1);
+  EXPECT_EQ(read(file), first);
+}
+
 TEST_F(Settings, TimesGoOnlyWithASavedEntryAboveZeroAndTheOptionOn) {
   curgrid = 2;
   setgridsave(2, "AB");           // entries 1 and 2; grid 1's is empty
