@@ -80,7 +80,7 @@ run: build
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAK_TESTS=OFF -DTESSAK_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	for b in build-bench/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
+	for b in build-bench/bench/*_bench; do [ -x "$$b" ] && TESSAK_BACKEND=headless "$$b"; done
 
 windows-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686"

@@ -1,5 +1,5 @@
-// Reading the settings file at start-up, and the list operations it rests on: a file that
-// a player or another program has grown by many lines must still open the game at once.
+// Reading the settings file at start-up: a file that a player or another program has grown
+// by many lines must still open the game at once (100,000 lines well under 0.2 s).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,7 +14,6 @@
 #include "app/shellvals.h"
 #include "grid/builtin.h"
 #include "lattice/digitsets.h"
-#include "lib/txtlist.h"
 #include "screen/shellstate.h"
 
 namespace fs = std::filesystem;
