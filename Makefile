@@ -2,7 +2,8 @@
 #   make test   install what the build needs, build, and run every test twice
 #               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer), then
 #               make windows
-#   make run    build and start the game (its settings file goes to build/run/)
+#   make run    build the game's program alone (no test program) and start it (its settings
+#               file goes to build/run/)
 #   make bench  build and run the benchmarks
 #   make windows  cross-compile for 32-bit Windows (MinGW-w64) and check the programs
 #   make fuzz   build the fuzz targets (clang, libFuzzer) and run each for FUZZ_SECONDS,
@@ -12,7 +13,8 @@
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
             libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils \
-            g++-mingw-w64-i686 binutils-mingw-w64-i686 clang libclang-rt-14-dev
+            g++-mingw-w64-i686 binutils-mingw-w64-i686 \
+            python3 python3-pil clang libclang-rt-14-dev
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD := build
@@ -74,7 +76,9 @@ test: test-plain test-asan test-fuzz windows
 
 # The game on the default backend, started in a folder of its own: the settings and progress
 # file is written to the current directory, and the program is not in it, so it runs as built.
-run: build
+# Only the game's target and the libraries it links are built, not the test programs.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target tessak
 	mkdir -p $(BUILD)/run && cd $(BUILD)/run && ../tools/tessak
 
 bench: deps

@@ -49,13 +49,14 @@ void boxclosed() {
   timeractive(1);
 }
 
-int askbox(int message, int type) {
+// A question in a box bracket; on Yes the action runs while the bracket still holds, so that
+// what it does to the stopwatch or tells in a box of its own is inside it too.
+void askbox(int message, int type, void (*yes)()) {
   txt text;
   msgtext(text, message, nullptr, nullptr);
   boxopen();
-  int yes = msgyesno(txtstr(text), type);
+  if (msgyesno(txtstr(text), type)) yes();
   boxclosed();
-  return yes;
 }
 
 void cellchange(int16_t size) {
@@ -69,34 +70,33 @@ void cellchange(int16_t size) {
 
 // Up to six boxes; Cancel on any of the first five ends the run.
 void inforun() {
-  static const int pages[] = {7, 15, 14, 3, 13};
+  static const int pages[] = {msggridinfo, msgrule, msggridbuttons, msgwriting, msgbuttons};
   boxopen();
   int go = 1;
   for (int k = 0; k < 5 && go; k++) {
     txt text;
     if (k == 0)
-      msgtext(text, 7, curslot ? txtstr(curslot->gridid) : "", itos(curslot ? curslot->ncells : 0));
+      msgtext(text, msggridinfo, curslot ? txtstr(curslot->gridid) : "", itos(curslot ? curslot->ncells : 0));
     else
       msgtext(text, pages[k], nullptr, nullptr);
     go = msgokcancel(txtstr(text), MB_ICONINFORMATION);
   }
   if (go) {
     txt text;
-    msgtext(text, 2, nullptr, nullptr);
+    msgtext(text, msgscrolling, nullptr, nullptr);
     msgok(txtstr(text), MB_ICONINFORMATION);
   }
   boxclosed();
 }
 
 void pausegame() {
-  if (!askbox(8, 0x130)) return;
   tiphide(tips);
   ShowWindow(mainwnd, SW_MINIMIZE);
   timerpause(1);
 }
 
+// The stopwatch is reset before the bracket ends, so that its end starts it again from 0.
 void backtofixed() {
-  if (!askbox(10, 0x130)) return;
   if (curslot) clearuservals(*curslot);
   askredraw();
   histreset(movehist);
@@ -116,11 +116,11 @@ void enterrules() {
   sixview = 0;
   if (curgrid > 0) {
     timeractive(0);
-    if (curslot) getplaystate(*curslot, 3, rulesnap);
+    if (curslot) getplaystate(*curslot, stateplay, rulesnap);
     rulehistpos = histexport(movehist, rulehist);
   }
   rulepage = 1;
-  setmode(6);
+  setmode(rulesmode);
   for (uint8_t& a : arrows) a = 0;
   settips();
   showpanel(SW_HIDE);
@@ -132,14 +132,14 @@ void leaverules(HWND w) {
   tiphide(tips);
   if (curgrid > 0) {
     redrawreq = switchgrid(w, curgrid, "", 0);
-    setplaystate(*curslot, txtstr(rulesnap));
-    setmode(5);
+    setplaystate(gridslots[0], txtstr(rulesnap));  // the playing grid, even if it did not reload
+    setmode(playmode);
     histimport(movehist, rulehistpos, rulehist);
     settips();
     showpanel(SW_SHOW);
     timeractive(1);
   } else {
-    setmode(1);
+    setmode(startmode);
     histreset(movehist);
   }
   askredraw();
@@ -150,49 +150,58 @@ void turnpage(int by) {
   askredraw();
 }
 
-// Grid buttons 30..34 stand for the grids 5, 2, 4, 3 and 1.
+// The grid buttons cmdgrid5..cmdgrid1 stand for the grids 5, 2, 4, 3 and 1.
 void gridbutton(HWND w, int id) {
   static const int16_t grids[] = {5, 2, 4, 3, 1};
-  redrawreq = switchgrid(w, grids[id - 30], "", 1);
+  redrawreq = switchgrid(w, grids[id - cmdgrid5], "", 1);
 }
 
 }  // namespace
 
+// The playing grid is slot 0 also while the rules pages make slot 1 current. A file that could
+// not be read at start-up, or a write that fails, is told; the file keeps what it held.
 void savegrid() {
-  if (curgrid <= 0 || !curslot) return;
+  if (curgrid <= 0) return;
   txt state;
-  getplaystate(*curslot, 3, state);
+  getplaystate(gridslots[0], stateplay, state);
   setgridsave(curgrid, txtstr(state));
-  writesettings();
+  if (!writesettings()) tellsettings(settingsunread ? filemsgkept : filemsgfailed);
 }
 
 void cmdrun(HWND w, int id) {
   switch (id) {
-    case 2: case 3: case 4: case 5: stepscroll(id); break;
-    case 8: histstep(6); askredraw(); break;
-    case 9: histstep(5); askredraw(); break;
-    case 10: cellchange(int16_t(std::min(cellsize + 10, int(cellmax)))); break;
-    case 12: inforun(); break;
-    case 13: pickdigit(0); break;
-    case 14: case 15: case 16: case 17: case 18: case 19: pickdigit(id - 13); break;
-    case 20: pausegame(); break;
-    case 21: cellchange(int16_t(std::max(cellsize - 10, int(cellmin)))); break;
-    case 22: SendMessageA(mainwnd, WM_CLOSE, 0, 0); break;
-    case 23: leaverules(w); break;
-    case 24: enterrules(); break;
-    case 25: turnpage(-1); break;
-    case 26: turnpage(1); break;
-    case 27: backtofixed(); break;
-    case 29: if (askbox(11, MB_ICONQUESTION)) savegrid(); break;
-    case 30: case 31: case 32: case 33: case 34: gridbutton(w, id); break;
-    case 36: switchlanguage(); break;
-    default: break;
+    case cmdscrollleft: case cmdscrollright: case cmdscrollup: case cmdscrolldown:
+      stepscroll(id);
+      break;
+    case cmdundo: histstep(stepundo); askredraw(); break;
+    case cmdredo: histstep(stepredo); askredraw(); break;
+    case cmdbigger: cellchange(int16_t(std::min(cellsize + 10, int(cellmax)))); break;
+    case cmdinfo: inforun(); break;
+    case cmderase: pickdigit(0); break;
+    case cmdpause: askbox(msgpause, MB_ICONEXCLAMATION | MB_DEFBUTTON2, pausegame); break;
+    case cmdsmaller: cellchange(int16_t(std::max(cellsize - 10, int(cellmin)))); break;
+    case cmdexit: SendMessageA(mainwnd, WM_CLOSE, 0, 0); break;
+    case cmdbackgrid: leaverules(w); break;
+    case cmdrules: enterrules(); break;
+    case cmdprevpage: turnpage(-1); break;
+    case cmdnextpage: turnpage(1); break;
+    case cmdfixed: askbox(msgtofixed, MB_ICONEXCLAMATION | MB_DEFBUTTON2, backtofixed); break;
+    case cmdsave: askbox(msgsaveask, MB_ICONQUESTION, savegrid); break;
+    case cmdgrid5: case cmdgrid2: case cmdgrid4: case cmdgrid3: case cmdgrid1:
+      gridbutton(w, id);
+      break;
+    case cmdlanguage: switchlanguage(); break;
+    default:
+      if (id >= cmddigit1 && id <= cmddigit6) pickdigit(id - cmddigit1 + 1);
+      break;
   }
 }
 
 LRESULT cmdarrive(HWND w, WPARAM wp) {
   if (HIWORD(wp) == 0) {
-    if (cmdbusy > 0) {
+    // The boxes the game shows outside a command (the quit question, the congratulation and
+    // the save offer) guard the game the same way.
+    if (cmdbusy > 0 || boxdepth > 0) {
       refusebeep();
     } else {
       cmdenter();

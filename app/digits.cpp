@@ -13,7 +13,7 @@ namespace {
 void pollrow(int first) {
   for (int d = 0; d <= 6; d++) {
     if (GetAsyncKeyState(first + d) != 0) {
-      setdigit('K', d);
+      setdigit(digitbykey, d);
       return;
     }
   }
@@ -32,18 +32,18 @@ void pickdigit(int d) {
   curdigit = static_cast<int16_t>(d);
   askredraw();
   sixcheck(d);
-  cursset(0);
+  cursset(curschanged);
 }
 
 void setdigit(char kind, int d) {
   if (d < 0 || d > 6) return;
   int old = curdigit;
   curdigit = static_cast<int16_t>(d);
-  if (kind == 'K') {
+  if (kind == digitbykey) {
     sixcheck(d);
-    cursset(0);
+    cursset(curschanged);
     if (d != old) askredraw();
-  } else if (kind == 'F' || kind == 'T') {
+  } else if (kind == digitbygiven || kind == digitbypicker) {
     pickdigit(d);
   }
 }
@@ -65,5 +65,5 @@ void pollkeys() {
   pollrow(VK_NUMPAD0);
   // TAB steps through 1..6; after 6 and after the eraser comes 1.
   if (GetAsyncKeyState(VK_TAB) != 0)
-    setdigit('K', curdigit >= 1 && curdigit <= 5 ? curdigit + 1 : 1);
+    setdigit(digitbykey, curdigit >= 1 && curdigit <= 5 ? curdigit + 1 : 1);
 }

@@ -14,6 +14,13 @@ extern uint8_t sixcount;   // consecutive choices of 6, within 0..6
 void askredraw();
 void redrawnow(HWND w);
 void pickdigit(int d);            // from a button or the picker
-void setdigit(char kind, int d);  // 'K' a key, 'F' a given cell, 'T' the picker; others only set
+// Where a digit chosen through setdigit comes from; any other kind only sets the digit.
+enum : char {
+  digitbykey = 'K',     // a digit key or TAB
+  digitbygiven = 'F',   // the value of a clicked given
+  digitbypicker = 'T',  // a sector of the digit picker
+};
+
+void setdigit(char kind, int d);
 void sixcheck(int d);
 void pollkeys();

@@ -9,6 +9,7 @@
 #include "lib/txt.h"
 
 inline constexpr int chronocount = 6;  // index = grid number 1..5; 0 is not used
+inline constexpr int chronomaxsecs = 9999 * 3600;  // the longest time a grid's stopwatch takes
 
 extern chrono gridchronos[chronocount];
 extern uint8_t chronoopt;   // the stopwatch option (settings key "chro")

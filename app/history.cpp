@@ -121,9 +121,9 @@ void histimport(history& h, int16_t cursor, const txtlist& src) {
 }
 
 void recordmove(int16_t kind, int16_t digit, int16_t cell) {
-  if (kind != 1 && kind != 2) return;  // only writes and erases are moves
+  if (kind != movewrite && kind != moveerase) return;  // only writes and erases are moves
   txt m;
-  txtset(m, kind == 2 ? "/v" : "v");
+  txtset(m, kind == moveerase ? "/v" : "v");
   txtcat(m, itos(digit));
   txtcat2(m, ",", itos(cell));
   histpush(movehist, txtstr(m));
@@ -139,10 +139,10 @@ void recordmove(int16_t kind, int16_t digit, int16_t cell) {
 
 void histstep(int16_t direction) {
   txt entry;
-  bool redo = direction == 5;
+  bool redo = direction == stepredo;
   if (redo && histcanredo(movehist))
     histredo(movehist, entry);
-  else if (direction == 6 && histcanundo(movehist))
+  else if (direction == stepundo && histcanundo(movehist))
     histundo(movehist, entry);
   else
     return;

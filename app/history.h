@@ -30,5 +30,9 @@ int histdroppair(history& h);
 int16_t histexport(history& h, txtlist& dst);  // entries moved out; returns the cursor
 void histimport(history& h, int16_t cursor, const txtlist& src);
 
-void recordmove(int16_t kind, int16_t digit, int16_t cell);  // kind 1 write, 2 erase
-void histstep(int16_t direction);                            // 6 undo, 5 redo
+// The kinds of recordmove and the directions of histstep.
+enum : int16_t { movewrite = 1, moveerase = 2 };
+enum : int16_t { stepredo = 5, stepundo = 6 };
+
+void recordmove(int16_t kind, int16_t digit, int16_t cell);
+void histstep(int16_t direction);

@@ -28,9 +28,15 @@ int16_t availw = 3000, availh = 1600;
 int16_t overx = 0, overy = 0;
 float scrollx = 0.0f;
 float scrolly = 0.0f;
-int32_t arrowrects[4][4] = {};
+int32_t arrowrects[arrowcount][4] = {};
 
 int16_t cellpx() { return curslot ? curslot->hexsize : 0; }
+
+// The rectangle the window's grid part is cut to: a cell scrolled under the panel strip or the
+// picker is hidden there and is never acted on.
+int ingridarea(int x, int y) {
+  return x >= gridx0 && x < gridx0 + extleft + extright && y >= 0 && y < extup + extdown;
+}
 
 namespace {
 
@@ -71,17 +77,17 @@ void arrowgeom() {
   int cy = (extup + extdown - overy) / 2;
   int s = (winw + winh) / 40, s2 = s / 2, s4 = s / 4;
   int ax = gridx0 + extleft + extright - (overx + s2);
-  setbox(0, ax - s4, cy - s, ax + s4, cy + s);
-  settri(0, ax - s4, cy - s, ax - s4, cy + s, ax + s4, cy);
+  setbox(arrowright, ax - s4, cy - s, ax + s4, cy + s);
+  settri(arrowright, ax - s4, cy - s, ax - s4, cy + s, ax + s4, cy);
   ax = gridx0 + s2;
-  setbox(1, ax - s4, cy - s, ax + s4, cy + s);
-  settri(1, ax + s4, cy - s, ax + s4, cy + s, ax - s4, cy);
+  setbox(arrowleft, ax - s4, cy - s, ax + s4, cy + s);
+  settri(arrowleft, ax + s4, cy - s, ax + s4, cy + s, ax - s4, cy);
   int ay = s2;
-  setbox(2, cx - s, ay - s4, cx + s, ay + s4);
-  settri(2, cx + s, ay + s4, cx - s, ay + s4, cx, ay - s4);
+  setbox(arrowtop, cx - s, ay - s4, cx + s, ay + s4);
+  settri(arrowtop, cx + s, ay + s4, cx - s, ay + s4, cx, ay - s4);
   ay = extup + extdown - (overy + s2);
-  setbox(3, cx - s, ay - s4, cx + s, ay + s4);
-  settri(3, cx + s, ay - s4, cx - s, ay - s4, cx, ay + s4);
+  setbox(arrowbottom, cx - s, ay - s4, cx + s, ay + s4);
+  settri(arrowbottom, cx + s, ay - s4, cx - s, ay - s4, cx, ay + s4);
 }
 
 // The extents are measured from the lattice origin with their sign. Taking the magnitude of
@@ -137,23 +143,23 @@ void calclayout() {
 
 void clampscroll() {
   float h = cellunit();
-  arrows[0] = arrows[1] = 0;
+  arrows[arrowright] = arrows[arrowleft] = 0;
   if (overx == 0) {
     scrollx = 0.0f;
   } else {
     float m = -overx / h;
     scrollx = std::clamp(scrollx, m, 0.0f);
-    arrows[1] = scrollx < 0.0f;
-    arrows[0] = scrollx > m;
+    arrows[arrowleft] = scrollx < 0.0f;
+    arrows[arrowright] = scrollx > m;
   }
-  arrows[2] = arrows[3] = 0;
+  arrows[arrowtop] = arrows[arrowbottom] = 0;
   if (overy == 0) {
     scrolly = 0.0f;
   } else {
     float m = overy / h;
     scrolly = std::clamp(scrolly, 0.0f, m);
-    arrows[2] = scrolly > 0.0f;
-    arrows[3] = scrolly < m;
+    arrows[arrowtop] = scrolly > 0.0f;
+    arrows[arrowbottom] = scrolly < m;
   }
 }
 
@@ -170,7 +176,7 @@ void addhexes(winrgn& r, const hexshape& outline) {
   }
 }
 
-// Cells, full and partial hexagons as circles (display mode 9).
+// Cells, full and partial hexagons as circles (dispcircles).
 void addcircles(winrgn& r) {
   grid& g = *curslot;
   int h = cellpx(), ox = r.dx + curdc->curx, oy = r.dy + curdc->cury;
@@ -185,7 +191,7 @@ void addcircles(winrgn& r) {
 }
 
 void addarrows(winrgn& r) {
-  for (int k = 0; k < 4; k += 2) {
+  for (int k = 0; k < arrowcount; k += 2) {
     if (!arrows[k] && !arrows[k + 1]) continue;
     for (int a = k; a < k + 2; a++) {
       POINT pts[4];
@@ -208,7 +214,7 @@ void gridregion() {
   gridrgn.dx = mainrgn.dx;
   gridrgn.dy = mainrgn.dy;
   if (!curslot || !curdc || !curslot->okcellarr || !curslot->okhexarr) return;
-  if (curslot->dispmode == 9)
+  if (curslot->dispmode == dispcircles)
     addcircles(gridrgn);
   else
     addhexes(gridrgn, outline);
@@ -246,7 +252,7 @@ void handregion(HWND w) {
 }  // namespace
 
 void applyregion(HWND w) {
-  if (appmode == 6) return;
+  if (appmode == rulesmode) return;
   handregion(w);
 }
 
@@ -266,10 +272,10 @@ void dragscroll(int dx, int dy) {
 
 void stepscroll(int kind) {
   switch (kind) {
-    case 2: scrollx += 1.0f; break;
-    case 3: scrollx -= 1.0f; break;
-    case 4: scrolly -= 1.0f; break;
-    case 5: scrolly += 1.0f; break;
+    case scrollleft: scrollx += 1.0f; break;
+    case scrollright: scrollx -= 1.0f; break;
+    case scrollup: scrolly -= 1.0f; break;
+    case scrolldown: scrolly += 1.0f; break;
     default: return;
   }
   layoutok = 0;

@@ -9,6 +9,11 @@
 #include <cstdint>
 
 #include "platform/win.h"
+#include "screen/shellstate.h"
+
+// The kinds of stepscroll, by the part of the grid that one cell more of comes into view;
+// the scroll commands of the panel carry the same values.
+enum { scrollleft = 2, scrollright = 3, scrollup = 4, scrolldown = 5 };
 
 extern int16_t extleft, extright, extup, extdown;  // the grid's extent around its origin
 extern int16_t gridx0;          // left edge of the grid area
@@ -19,7 +24,7 @@ extern int16_t availw, availh;  // room on the screen right of and below the win
 extern int16_t overx, overy;    // by how much the window would pass that room
 extern float scrollx;           // 0 or negative, in cell sizes
 extern float scrolly;           // 0 or positive, in cell sizes
-extern int32_t arrowrects[4][4];  // hit box of each arrow: x1, y1, x2, y2
+extern int32_t arrowrects[arrowcount][4];  // hit box of each arrow: x1, y1, x2, y2
 
 void relayout(HWND w);
 void calclayout();
@@ -30,5 +35,6 @@ void rgnfromwin(HWND w);
 void applyregion(HWND w);  // hands the main region to the window once
 void setregion(HWND w);
 void dragscroll(int dx, int dy);  // a drag in grid pixels, y upward
-void stepscroll(int kind);        // 2 left part, 3 right part, 4 top, 5 bottom
+void stepscroll(int kind);        // one of the scroll kinds
 int16_t cellpx();                 // hexagon size of the current slot
+int ingridarea(int x, int y);     // 1 for a client point inside the grid area

@@ -14,6 +14,7 @@
 #include "app/shellvals.h"
 #include "app/winplace.h"
 #include "grid/gridslot.h"
+#include "grid/levels.h"
 #include "lib/msgbox.h"
 #include "lib/startenv.h"
 #include "lib/tmppool.h"
@@ -55,9 +56,9 @@ void toplayer(HWND w, HDC paint) {
   HGDIOBJ old = nullptr;
   HDC mem = buftop.valid ? beginmem(paint, buftop.bmp, old) : nullptr;
   if (mem) sethdc(boarddc, mem);
-  if (!modeis(6, 6)) dessingrifin(gridslots[0], *curdc, 0, 0xFF0000, 0xFF0000);
+  if (!modeis(rulesmode, rulesmode)) dessingrifin(gridslots[0], *curdc, 0, 0xFF0000, 0xFF0000);
   gridorigin(gridslots[0], 0, *curdc);
-  if (modeis(5, 5)) {
+  if (modeis(playmode, playmode)) {
     hilitehex(hiliteorange, 0x00A5FF);
     hilitehex(hilitegreen, 0x00FF00);
     hilitehex(hilitered, 0x0000FF);
@@ -75,12 +76,15 @@ void drawboard(HWND w, HDC paint) {
   ShowWindow(mainwnd, SW_SHOW);
 }
 
+// A label centred on its point both ways: across by the alignment, which measures the text as
+// drawn, and up and down by the holder's centring offset, as the value glyphs are. Drawn from
+// its top at the point, a label would reach under the control below it.
 void paneltext(int16_t height, int16_t width, int16_t x, int16_t y, const char* s) {
-  fontcreate(drawfont, height, width, 0, 0, 600, "Arial");
+  fontmake(drawfont, height, width, 0, 0, 600, "Arial");
   fontsel(drawfont, curhdc());
   fontcenter(drawfont, 1);
   fontcolor(drawfont, 0xFF0000);
-  fonttext(drawfont, x, y, s);
+  fonttextat(drawfont, x, y, s);
 }
 
 // The panel strip, the version, the current grid's mark, the level and the current digit.
@@ -95,7 +99,7 @@ void drawpanel(HDC paint) {
                                        static_cast<int>(panelrowh * 0.4));
   paneltext(16, 5, static_cast<int16_t>(panelx + 20), stary, "*");
   txt level;
-  slotleveltext(gridslots[0], level, 11, 0);
+  slotleveltext(gridslots[0], level, levelshown, 0);
   txtset2(s, "Niv.", txtstr(level));
   paneltext(16, 5, panelx, levellabely, txtstr(s));
   paneltext(24, 8, panelx, digitlabely, wi(curdigit));
@@ -103,26 +107,32 @@ void drawpanel(HDC paint) {
 }
 
 void arrowcheck() {
-  if (!arrownotice || !(arrows[0] || arrows[1] || arrows[2] || arrows[3])) return;
+  int shown = arrows[arrowright] || arrows[arrowleft] || arrows[arrowtop] || arrows[arrowbottom];
+  if (!arrownotice || !shown) return;
   arrownotice = 0;
   txt m;
-  msgtext(m, 2, nullptr, nullptr);
+  msgtext(m, msgscrolling, nullptr, nullptr);
   msgok(txtstr(m), MB_ICONINFORMATION);
 }
 
-// Three rising beeps, the congratulation, then the offer to save.
+// Three rising beeps, the congratulation, then the offer to save. The flag is taken first, so
+// that a paint while the boxes are open does not congratulate again; the boxes are bracketed as
+// a command's are, so that a command meanwhile (another grid, say) is refused. Play stays
+// inactive after them: the solved grid's stopwatch stays stopped.
 void solvedcheck() {
   if (!solved) return;
+  solved = 0;
   Beep(800, 80);
   Beep(1200, 35);
   Beep(1600, 35);
+  modalin();
   timeractive(0);
   txt m;
-  msgtext(m, 6, wi(curgrid), nullptr);
+  msgtext(m, msgsolved, wi(curgrid), nullptr);
   msgok(txtstr(m), MB_ICONINFORMATION);
-  msgtext(m, 12, nullptr, nullptr);
+  msgtext(m, msgsaveoffer, nullptr, nullptr);
   if (msgyesno(txtstr(m), MB_ICONQUESTION) && curgrid > 0) savegrid();
-  solved = 0;
+  modalout();
 }
 
 void paintmain(HWND w) {
@@ -146,9 +156,9 @@ void paintmain(HWND w) {
   s.sizemm = slotmm;
   s.sizedev = mmtopxx(*curdc, slotmm);
   if (paintok) drawboard(w, paint);
-  if (modeis(6, 6)) paintrules();
+  if (modeis(rulesmode, rulesmode)) paintrules();
   else paintplay();
-  if (modeis(5, 5)) drawpanel(paint);
+  if (modeis(playmode, playmode)) drawpanel(paint);
   ShowWindow(mainwnd, SW_SHOW);
   forgetdc(paint);
   EndPaint(w, &ps);
@@ -160,7 +170,7 @@ void paintmain(HWND w) {
 }  // namespace
 
 LRESULT onpaint(HWND w) {
-  if (winkind == 2) paintmain(w);
+  if (winkind == winmain) paintmain(w);
   selftest(paintok);
   return 1;
 }

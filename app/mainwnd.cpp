@@ -30,7 +30,7 @@
 #include "screen/windc.h"
 
 HWND mainwnd = nullptr;
-int16_t winkind = 0;
+int16_t winkind = winother;
 int16_t createmark = 0;
 POINT ptrpos = {0, 0};
 POINT relpos = {0, 0};
@@ -50,59 +50,61 @@ txt& laststatus() {
 }
 
 LRESULT oncreate(HWND w) {
-  if (createmark != 2) return 1;
+  if (createmark != creating) return 1;
   clientsize(w);
   dcsready = 0;
-  if (chronoopt) SetTimer(w, 1, static_cast<UINT>(tickms), nullptr);
+  if (chronoopt) SetTimer(w, chronotimer, static_cast<UINT>(tickms), nullptr);
   createmark = 0;
   return 1;
 }
 
 LRESULT ondestroy(HWND w) {
-  if (winkind != 2) return 0;
-  KillTimer(w, 1);
+  if (winkind != winmain) return 0;
+  KillTimer(w, chronotimer);
   cursfree();
   PostQuitMessage(0);
   return 0;
 }
 
 void quitquestion(HWND w) {
-  if (winkind != 2) return;
+  if (winkind != winmain) return;
   modalin();
   timeractive(0);
   txt q;
-  msgtext(q, 9, nullptr, nullptr);
+  msgtext(q, msgquit, nullptr, nullptr);
   if (msgyesno(txtstr(q), MB_ICONHAND | MB_DEFBUTTON2)) {
     DestroyWindow(w);
     return;
   }
   modalout();
-  timeractive(1);
+  // The stopwatch never runs in the rules pages: No there leaves play inactive.
+  timeractive(!modeis(rulesmode, rulesmode));
 }
 
 void showstatus(int c) {
   txt s;
-  if (c > 0) cellref(*curslot, s, 1, c, " ");
+  if (c > 0) cellref(*curslot, s, refcol, c, " ");
   if (sameci(txtstr(s), txtstr(laststatus()))) return;
   txtset(laststatus(), txtstr(s));
   SetWindowTextA(statusstatic, txtstr(s));
 }
 
 void onmousemove(LPARAM lp) {
-  cursset(1);
-  if (modeis(6, 6)) return;
+  cursset(cursforce);
+  if (modeis(rulesmode, rulesmode)) return;
   ptrpos = lppoint(lp);
   gridpt g = togrid(ptrpos.x, ptrpos.y);
-  int c = cellhit(*curslot, g.x, g.y);
+  int inside = ingridarea(ptrpos.x, ptrpos.y);
+  int c = inside ? cellhit(*curslot, g.x, g.y) : 0;
   showstatus(c);
-  hoverhex = c > 0 ? 0 : (hexorparthit(*curslot, g.x, g.y) > 0 ? 1 : 0);
+  hoverhex = c > 0 || !inside ? 0 : (hexorparthit(*curslot, g.x, g.y) > 0 ? 1 : 0);
 }
 
 // A release on a shown scroll arrow steps the scroll; each arrow is tested on its own.
 int arrowclick() {
-  static const int kinds[4] = {3, 2, 4, 5};
+  static const int kinds[arrowcount] = {scrollright, scrollleft, scrollup, scrolldown};
   int hit = 0;
-  for (int a = 0; a < 4; a++) {
+  for (int a = 0; a < arrowcount; a++) {
     const int32_t* r = arrowrects[a];
     if (!arrows[a] || relpos.x < r[0] || relpos.x > r[2] || relpos.y < r[1] || relpos.y > r[3])
       continue;
@@ -133,12 +135,30 @@ void hexclick(int16_t z) {
   else if (d <= 5) hiliteclick(z);
 }
 
+// The client point of a grid point, through curdc: where the press was.
+POINT toclient(gridpt g) {
+  if (!curdc) return POINT{g.x, -g.y};
+  return POINT{g.x + curdc->curx, curdc->cury - g.y};
+}
+
+// While one of the game's boxes is open (a congratulation, a question), a click that would
+// change the play or the digit is refused as a command is: the play stays as the box found it.
+int refusedplay() {
+  if (boxdepth <= 0) return 0;
+  refusebeep();
+  return 1;
+}
+
 void onleftup(LPARAM lp) {
   relpos = lppoint(lp);
   relgrid = togrid(relpos.x, relpos.y);
-  if (arrowclick() || !modeis(5, 5)) return;
-  int c = cellhit(*curslot, pressgrid.x, pressgrid.y);
-  int z = nearhexhit(*curslot, pressgrid.x, pressgrid.y);
+  if (arrowclick() || !modeis(playmode, playmode)) return;
+  POINT press = toclient(pressgrid);
+  int inside = ingridarea(press.x, press.y);
+  int c = inside ? cellhit(*curslot, pressgrid.x, pressgrid.y) : 0;
+  int z = inside ? nearhexhit(*curslot, pressgrid.x, pressgrid.y) : 0;
+  int p = c > 0 || z > 0 ? 0 : pickhit(int16_t(relpos.x), int16_t(relpos.y));
+  if ((c > 0 || (p >= 1 && p <= 6)) && refusedplay()) return;
   if (c > 0) {
     selcell = static_cast<int16_t>(c);
     askredraw();
@@ -146,18 +166,17 @@ void onleftup(LPARAM lp) {
     cellaction();
   } else if (z > 0) {
     hexclick(static_cast<int16_t>(z));
-  } else {
-    int p = pickhit(static_cast<int16_t>(relpos.x), static_cast<int16_t>(relpos.y));
-    if (p >= 1 && p <= 6) setdigit('T', p);
+  } else if (p >= 1 && p <= 6) {
+    setdigit(digitbypicker, p);
   }
 }
 
 void onrightup(LPARAM lp) {
   relpos = lppoint(lp);
   pressgrid = togrid(ptrpos.x, ptrpos.y);
-  if (!modeis(5, 5)) return;
+  if (!modeis(playmode, playmode) || !ingridarea(ptrpos.x, ptrpos.y)) return;
   int c = cellhit(*curslot, pressgrid.x, pressgrid.y);
-  if (c < 1) return;
+  if (c < 1 || refusedplay()) return;
   selcell = static_cast<int16_t>(c);
   askredraw();
   cell& cl = curslot->cells[c];
@@ -196,7 +215,7 @@ int handle(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& r) {
     case WM_SETCURSOR: onsetcursor(w); r = 1; return 1;
     case WM_COMMAND: r = cmdarrive(w, wp); return 1;
     case WM_TIMER:
-      if (LOWORD(wp) == 1) showtime();
+      if (LOWORD(wp) == chronotimer) showtime();
       return 1;
     case WM_MOUSEMOVE: onmousemove(lp); return 1;
     case WM_LBUTTONDOWN:
@@ -215,7 +234,7 @@ int handle(HWND w, UINT msg, WPARAM wp, LPARAM lp, LRESULT& r) {
 
 // After every handled message: a pending redraw, the minimised state, the digit keys.
 void aftermsg(HWND w) {
-  if (redrawreq && winkind == 2 && redrawhold == 0) {
+  if (redrawreq && winkind == winmain && redrawhold == 0) {
     redrawreq = 0;
     if (winready) redrawnow(w);
   }
@@ -234,7 +253,7 @@ gridpt togrid(int x, int y) {
 
 LRESULT CALLBACK mainwndproc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   // A null handle is never the main window, even before mainwnd is known.
-  winkind = w == nullptr ? 5 : (w == mainwnd ? 2 : 0);
+  winkind = w == nullptr ? winnone : (w == mainwnd ? winmain : winother);
   poolfree();
   LRESULT r;
   if (!handle(w, msg, wp, lp, r)) return DefWindowProcA(w, msg, wp, lp);

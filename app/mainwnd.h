@@ -13,9 +13,15 @@ struct gridpt {
   int16_t x, y;
 };
 
+// The values of winkind, and of createmark while the main window is being created.
+enum : int16_t { winother = 0, winmain = 2, winnone = 5 };
+enum : int16_t { creating = 2 };
+// The stopwatch display's timer on the main window.
+enum { chronotimer = 1 };
+
 extern HWND mainwnd;         // the main window, once created
-extern int16_t winkind;      // window of the current message: 2 main, 5 none, 0 other
-extern int16_t createmark;   // 2 while the main window is being created
+extern int16_t winkind;      // window of the current message
+extern int16_t createmark;   // creating while the main window is being created, else 0
 extern POINT ptrpos;         // latest pointer position, client pixels
 extern POINT relpos;         // where a mouse button was released
 extern gridpt pressgrid;     // where the left button went down (or a right click came up)

@@ -22,20 +22,18 @@ constexpr msgstep arg2 = {'2', nullptr};
 constexpr msgstep sp = {'t', " "};
 constexpr msgstep nl = {'t', "\n"};
 
-// 2: the grid is larger than the window; the arrows and the drag scroll it.
-constexpr msgstep en2[] = {{'s', "rE#0KB#9aK3p)a*s)90[*a9aeB3sea*[3a*\""},
+// 2: the grid is larger than the screen; the arrows and the drag scroll it.
+constexpr msgstep en2[] = {{'s', "rK3)KB#9aK3p)a*s)9#K,a9aeB3sea*[3a*\""},
                            sp,
                            {'s', ")sK)*BaeVe)E3rK[aBae3KVa03c"},
                            nl,
                            {'s', "8p,KE$a*sKBKEaB03e#a,ppKa#av[3a9aj6EaE3aeY* "},
                            sp,
-                           {'s', "EeKaaEbBae[3#s'9e63a*s3aE"},
+                           {'s', "B[KBKa5EeKaaEbBae[3Ea3#,)#s'9e63a*s3aE"},
                            sp,
                            {'s', "393bBaj6ErKBSa*KEaB"},
                            end};
-constexpr msgstep fr2[] = {{'s',
-                            "r3\xEAKapK)V[Kp3aBKKB#bea)e\xE9"
-                            "ap*sKB "},
+constexpr msgstep fr2[] = {{'s', "#3\xE9pK)V[Kp3aBKre,5a)e\xE9" "ap*sKB "},
                            sp,
                            {'s',
                             ")3v))3)BK)eeVaK,paKr[EaKaSa#)*3Ve)9\xE8"
@@ -46,7 +44,7 @@ constexpr msgstep fr2[] = {{'s',
                             "aSVK,pa#aSaKmpKea#5ap*seaKeV[3Ea9\xE8"
                             "bKS3)PS* "},
                            sp,
-                           {'s', "#s'9#a*V[3)*se=K*bSKEeKaS)SKaK)pap)BeaE"},
+                           {'s', "KEeKaS[p3#,B*VKa*V[3)*se=K*bS#s'9#5aeBKa#Eap)SKaK)pap)BeaE"},
                            sp,
                            {'s',
                             "Ke#j[3,p\xE9"
@@ -136,7 +134,7 @@ constexpr msgstep fr8[] = {{'s',
                             "KB#bea*[3*CoKSV#aKapKBKr3\xEAKapBS\xE9"
                             "aSaa)eaKSHKa3B4"},
                            end};
-constexpr msgstep en9[] = {{'s', "BEavp*aKeaEa)3ETo6sKBBSr)pKap0[j)B#)Ks3aKea9a*k"}, end};
+constexpr msgstep en9[] = {{'s', "BEavp*a)3EV[j)Qo6sKBBSr)pKap0)Ks3aKe#aKea9a*k"}, end};
 constexpr msgstep fr9[] = {{'s',
                             "rS3VeKa\xE9"
                             "B*K#aEaE)Ks3anoSHKaKBSK[Ka3)K3)s3K###*)3EVeaaKap3B*k"},
@@ -159,7 +157,7 @@ constexpr msgstep en13[] = {nl, {'s', ")p,KBKeaa#aa#BSa9pKa9aY6=[eR)EBvK\""},
 constexpr msgstep fr13[] = {nl,
                             {'s', "#)*#3e=Baa#BEaKBK)[esaaKR)ESv)n"},
                             sp,
-                            {'s', ")),)pBK#6[SrKeaKa#S**aE"},
+                            {'s', ")),)pBK*[3SrKeaKa#)S\xE9" "aE"},
                             nl,
                             {'s',
                              "8#b3Ba#b[?BaBEKaKBE\xE9"
@@ -199,13 +197,57 @@ constexpr msgstep fr15[] = {{'s', "r3sbea[Kse3aSe,)eaaaaK*,KS*apKap#*BKm9a#[u\xE
                             end};
 
 // Types 2..15, French then English.
-constexpr const msgstep* msgs[2][14] = {
+constexpr const msgstep* msgs[2][msglast - msgfirst + 1] = {
     {fr2, fr3, fr4, fr5, fr6, fr7, fr8, fr9, fr10, fr11, fr12, fr13, fr14, fr15},
     {en2, en3, en4, en5, en6, en7, en8, en9, en10, en11, en12, en13, en14, en15}};
 
+// The settings file's troubles, stored plain; the first argument is the file's name. Each says
+// what happened to the progress and how the player gets out of it.
+constexpr msgstep enunread[] = {
+    {'t', "The settings and progress file \""}, arg1,
+    {'t', "\" is there but cannot be read.\n\nThe game starts with its default settings and "
+          "will not write over that file, so that the progress it may hold is kept.\n\nTo save "
+          "again: quit the game, make the file readable (or move it out of the folder), then "
+          "start the game again."},
+    end};
+constexpr msgstep frunread[] = {
+    {'t', "Le fichier des r\xE9glages et de la progression \""}, arg1,
+    {'t', "\" est l\xE0 mais ne peut pas \xEAtre lu.\n\nLe jeu d\xE9marre avec ses r\xE9glages "
+          "par d\xE9" "faut et n'\xE9" "crira pas sur ce fichier, afin de garder la progression "
+          "qu'il contient.\n\nPour enregistrer \xE0 nouveau : quittez le jeu, rendez le "
+          "fichier lisible (ou retirez-le du dossier), puis relancez le jeu."},
+    end};
+constexpr msgstep enkept[] = {
+    {'t', "Nothing was saved: the file \""}, arg1,
+    {'t', "\" could not be read when the game started, and it is kept as it is.\n\nTo save "
+          "again: quit the game, make the file readable (or move it out of the folder), then "
+          "start the game again."},
+    end};
+constexpr msgstep frkept[] = {
+    {'t', "Rien n'a \xE9t\xE9 enregistr\xE9 : le fichier \""}, arg1,
+    {'t', "\" n'a pas pu \xEAtre lu au d\xE9marrage du jeu, et il est gard\xE9 tel quel.\n\n"
+          "Pour enregistrer \xE0 nouveau : quittez le jeu, rendez le fichier lisible (ou "
+          "retirez-le du dossier), puis relancez le jeu."},
+    end};
+constexpr msgstep enfailed[] = {
+    {'t', "The progress could not be saved in \""}, arg1,
+    {'t', "\" (a folder that cannot be written, or a full disk?).\n\nThe file keeps what it "
+          "held before. Free some room or allow writing in the game's folder, then save again."},
+    end};
+constexpr msgstep frfailed[] = {
+    {'t', "La progression n'a pas pu \xEAtre enregistr\xE9" "e dans \""}, arg1,
+    {'t', "\" (dossier prot\xE9g\xE9 en \xE9" "criture, ou disque plein ?).\n\nLe fichier garde "
+          "son contenu pr\xE9" "c\xE9" "dent. Lib\xE9rez de la place ou autorisez l'\xE9" "criture "
+          "dans le dossier du jeu, puis enregistrez \xE0 nouveau."},
+    end};
+
+// The settings file's messages 1..3, French then English.
+constexpr const msgstep* filemsgs[2][3] = {{frunread, frkept, frfailed},
+                                           {enunread, enkept, enfailed}};
+
 // 1 when a step of kind k belongs to the text in the current slot's display mode.
 bool inmode(char k) {
-  bool mode9 = curslot && slotismode(*curslot, 9);
+  bool mode9 = curslot && slotismode(*curslot, dispcircles);
   return k == 'n' ? !mode9 : k == 'r' ? mode9 : true;
 }
 
@@ -232,6 +274,13 @@ void putstep(txt& out, const msgstep& st, const char* a, const char* b) {
 
 void msgtext(txt& out, int type, const char* a, const char* b) {
   txtclear(out);
-  if (type < 2 || type > 15) return;
-  for (const msgstep* st = msgs[english ? 1 : 0][type - 2]; st->kind; st++) putstep(out, *st, a, b);
+  if (type < msgfirst || type > msglast) return;
+  for (const msgstep* st = msgs[english ? 1 : 0][type - msgfirst]; st->kind; st++) putstep(out, *st, a, b);
+}
+
+void filemsgtext(txt& out, int kind, const char* name) {
+  txtclear(out);
+  if (kind < filemsgunread || kind > filemsgfailed) return;
+  for (const msgstep* st = filemsgs[english ? 1 : 0][kind - 1]; st->kind; st++)
+    putstep(out, *st, name, nullptr);
 }

@@ -1,5 +1,6 @@
 #include "app/panel.h"
 
+#include "app/commands.h"
 #include "app/gamechrono.h"
 #include "app/history.h"
 #include "app/mainwnd.h"
@@ -21,29 +22,30 @@ struct tipcaption {
   const char* fr;
 };
 
-const int16_t gridids[5] = {34, 31, 33, 32, 30};  // the buttons of grids 1..5
+// The buttons of grids 1..5.
+const int16_t gridids[5] = {cmdgrid1, cmdgrid2, cmdgrid3, cmdgrid4, cmdgrid5};
 const char* const gridfaces[5] = {"Gr1", "Gr2", "Gr3", "Gr4", "Gr5"};
-const int16_t digittip = 13;                      // picker sector d has the id 13 + d
+const int16_t digittip = cmderase;  // picker sector d has the id cmderase + d
 
 const tipcaption playcaptions[] = {
-    {36, "Language", "Langue"},
-    {21, "Smaller", "Diminuer"},
-    {10, "Bigger", "Agrandir"},
-    {24, "Game rules", "R\xE8gle du jeu"},
-    {12, "Information...", "Informations..."},
-    {8, "Undo", "D\xE9" "faire"},
-    {9, "Re-do", "Refaire"},
-    {13, "Erase", "Effacer"},
-    {27, "Return to fixed numbers", "Revenir aux valeurs fixes"},
-    {20, "Pause", "Pause"},
-    {29, "Save", "Enregistrer"},
-    {22, "Exit", "Quitter"},
+    {cmdlanguage, "Language", "Langue"},
+    {cmdsmaller, "Smaller", "Diminuer"},
+    {cmdbigger, "Bigger", "Agrandir"},
+    {cmdrules, "Game rules", "R\xE8gle du jeu"},
+    {cmdinfo, "Information...", "Informations..."},
+    {cmdundo, "Undo", "D\xE9" "faire"},
+    {cmdredo, "Re-do", "Refaire"},
+    {cmderase, "Erase", "Effacer"},
+    {cmdfixed, "Return to fixed numbers", "Revenir aux valeurs fixes"},
+    {cmdpause, "Pause", "Pause"},
+    {cmdsave, "Save", "Enregistrer"},
+    {cmdexit, "Exit", "Quitter"},
 };
 
 const tipcaption rulecaptions[] = {
-    {25, "Previous page", "Page pr\xE9" "c\xE9" "dente"},
-    {26, "Next page", "Page suivante"},
-    {23, "Return to the grid", "Retour \xE0 la grille"},
+    {cmdprevpage, "Previous page", "Page pr\xE9" "c\xE9" "dente"},
+    {cmdnextpage, "Next page", "Page suivante"},
+    {cmdbackgrid, "Return to the grid", "Retour \xE0 la grille"},
 };
 
 }  // namespace
@@ -63,7 +65,7 @@ HWND mkstatic(int16_t id, const char* s, int16_t x, int16_t y, int16_t w, int16_
 }
 
 static HWND mkfield(int16_t y) {
-  HWND f = mkstatic(28, "", int16_t(panelx - 25), y, 50, int16_t(panelrowh - 5));
+  HWND f = mkstatic(cmdfield, "", int16_t(panelx - 25), y, 50, int16_t(panelrowh - 5));
   SendMessageA(f, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 1);
   return f;
 }
@@ -78,7 +80,7 @@ static void mkpair(HWND& a, int16_t ida, const char* facea, HWND& b, int16_t idb
 // The column from "FR/EN" down to the picker's row; returns the running y.
 static int16_t layouttop(int16_t y) {
   verlabely = int16_t(y - 10);
-  langbtn = mkbutton(36, "FR/EN", int16_t(panelx - 25), y, 50, panelrowh);
+  langbtn = mkbutton(cmdlanguage, "FR/EN", int16_t(panelx - 25), y, 50, panelrowh);
   y += panelrowh;
   if (gridcount > 1) {
     gridbtntop = y;
@@ -87,15 +89,15 @@ static int16_t layouttop(int16_t y) {
   }
   levellabely = int16_t(y + 10);
   y += 20;
-  mkpair(sizedownbtn, 21, "-", sizeupbtn, 10, "+", y);
+  mkpair(sizedownbtn, cmdsmaller, "-", sizeupbtn, cmdbigger, "+", y);
   y += panelrowh;
-  rulesbtn = mkbutton(24, "?", 45, y, 20, panelrowh);
+  rulesbtn = mkbutton(cmdrules, "?", 45, y, 20, panelrowh);
   y += panelrowh;
-  infobtn = mkbutton(12, "I", 45, y, 20, panelrowh);
+  infobtn = mkbutton(cmdinfo, "I", 45, y, 20, panelrowh);
   y += panelrowh + 5;
   statusstatic = mkfield(int16_t(y + 5));
   y += panelrowh + 5;
-  mkpair(undobtn, 8, "<", redobtn, 9, ">", y);
+  mkpair(undobtn, cmdundo, "<", redobtn, cmdredo, ">", y);
   return int16_t(y + panelrowh);
 }
 
@@ -107,20 +109,20 @@ static int16_t layoutbottom(int16_t y) {
   if (pickerradius == 0) pickergeom();
   pickertop = y;
   y += 2 * pickerhalf;
-  erasebtn = mkbutton(13, "0", 40, y, 30, panelrowh);
+  erasebtn = mkbutton(cmderase, "0", 40, y, 30, panelrowh);
   y += panelrowh + 5;
   if (chronoopt) {
     chronostatic = mkfield(y);
     y += panelrowh - 5;
   }
   y += 5;
-  fixedbtn = mkbutton(27, "F", 45, y, 20, panelrowh);
+  fixedbtn = mkbutton(cmdfixed, "F", 45, y, 20, panelrowh);
   y += panelrowh;
-  pausebtn = mkbutton(20, "P", 45, y, 20, panelrowh);
+  pausebtn = mkbutton(cmdpause, "P", 45, y, 20, panelrowh);
   y += panelrowh;
-  savebtn = mkbutton(29, "S", 45, y, 20, panelrowh);
+  savebtn = mkbutton(cmdsave, "S", 45, y, 20, panelrowh);
   y += panelrowh + 10;
-  exitbtn = mkbutton(22, "X", 45, y, 20, panelrowh);
+  exitbtn = mkbutton(cmdexit, "X", 45, y, 20, panelrowh);
   return int16_t(y + panelrowh);
 }
 
@@ -128,9 +130,9 @@ void mkpanel(HINSTANCE inst, int show) {
   (void)inst;  // the controls take hinst, which start-up set to this same instance
   panelx = 55;
   panelbottom = layoutbottom(layouttop(paneltop));
-  prevpagebtn = mkbutton(25, "<", 30, 530, 30, 30);
-  nextpagebtn = mkbutton(26, ">", 730, 530, 30, 30);
-  backbtn = mkbutton(23, "R", 30, 490, 30, 30);
+  prevpagebtn = mkbutton(cmdprevpage, "<", 30, 530, 30, 30);
+  nextpagebtn = mkbutton(cmdnextpage, ">", 730, 530, 30, 30);
+  backbtn = mkbutton(cmdbackgrid, "R", 30, 490, 30, 30);
   showpanel(show);
   panelstates();
 }
@@ -169,8 +171,8 @@ static void applystates(int norules, int play) {
 }
 
 void panelstates() {
-  int16_t norules = appmode != 6;
-  int16_t play = appmode == 5;
+  int16_t norules = appmode != rulesmode;
+  int16_t play = appmode == playmode;
   if (norules != seennorules || play != seenplay || rulepage != seenpage) {
     seennorules = norules;
     seenplay = play;
@@ -193,7 +195,7 @@ void settips() {
   settipbase(digittip);
   tiphide(tips);
   tipcleartexts(tips);
-  if (appmode == 6) {
+  if (appmode == rulesmode) {
     setcaptions(rulecaptions, int(sizeof rulecaptions / sizeof *rulecaptions));
     return;
   }

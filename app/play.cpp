@@ -33,19 +33,19 @@ void refusebeep() {
 
 void erasesound() {
   eraseburst = 1;
-  cursset(0);
+  cursset(curschanged);
   Beep(250, 80);
   Beep(200, 80);
   Beep(150, 80);
   eraseburst = 0;
-  cursset(0);
+  cursset(curschanged);
 }
 
 namespace {
 
 void writecell(grid& g, int c, int d) {
   setcellval(g, c, d);
-  recordmove(1, int16_t(d), int16_t(c));
+  recordmove(movewrite, int16_t(d), int16_t(c));
   if (gridfull(g)) {
     solved = 1;
     askredraw();
@@ -55,7 +55,7 @@ void writecell(grid& g, int c, int d) {
 void erasecell(grid& g, int c, int v, int ungive) {
   setcellval(g, c, 0);
   if (ungive) clrgiven(g, c);
-  recordmove(2, int16_t(v), int16_t(c));
+  recordmove(moveerase, int16_t(v), int16_t(c));
   erasesound();
 }
 
@@ -83,7 +83,7 @@ void cellaction() {
   } else if (cellgiven(g, c)) {
     int v = cellval(g, c);
     curdigit = int16_t(v);
-    if (v >= 1 && v <= 6) setdigit('F', v);
+    if (v >= 1 && v <= 6) setdigit(digitbygiven, v);
   } else {
     int v = cellval(g, c);
     if (d != 0 && v == d)
@@ -111,7 +111,7 @@ int askswitch(int n) {
   modalin();
   timeractive(0);
   txt q;
-  msgtext(q, n == curgrid ? 5 : 4, itos(n), nullptr);
+  msgtext(q, n == curgrid ? msgreloadgrid : msgloadgrid, itos(n), nullptr);
   return msgyesno(txtstr(q), MB_ICONQUESTION);
 }
 
@@ -125,7 +125,7 @@ void emptyplay(grid& g) {
 }
 
 void loadplay(int16_t n, const char* id) {
-  setmode(5);
+  setmode(playmode);
   popwinmove(splash, int16_t(winleft + 180), int16_t(wintop + 180));
   popwinshow(splash, 1);
   buffree();
@@ -144,14 +144,20 @@ void loadplay(int16_t n, const char* id) {
 
 }  // namespace
 
-// The box depth is lowered only after a question raised it, so that it stays balanced.
+// The box depth is lowered only after a question raised it, so that it stays balanced. A code
+// that names no grid changes nothing at all (not the grid, its play, curgrid, the history nor
+// the mode) and asks nothing: the refusal beeps say that the grid cannot be loaded.
 uint8_t switchgrid(HWND, int16_t n, const char* id, int ask) {
-  busyon();
   txt gid;
   if (id && *id)
     txtset(gid, id);
   else
     gridbuttonid(gid, n);
+  if (!isbuiltin(txtstr(gid))) {
+    refusebeep();
+    return 0;
+  }
+  busyon();
   int yes = ask ? askswitch(n) : 1;
   if (yes) loadplay(n, txtstr(gid));
   if (curslot) slotsetmode(*curslot, loadmode);

@@ -16,6 +16,7 @@
 #include "lib/files.h"
 #include "lib/kvlist.h"
 #include "lib/listfiles.h"
+#include "lib/msgbox.h"
 #include "lib/tmpring.h"
 #include "lib/txt.h"
 #include "lib/unscramble.h"
@@ -25,6 +26,7 @@ char settingsfile[settingsnamesize] = "";
 txtlist gridsaves;
 txtlist usrlines;
 int16_t cellapplied = 60;
+uint8_t settingsunread = 0;
 
 namespace {
 
@@ -68,9 +70,11 @@ void putsave(kvlist& l, int i, const char* text) {
   }
 }
 
-// The elapsed seconds of grid i, running part included; no line for 0 or with the option off.
+// The elapsed seconds of grid i, running part included; no line for 0. With the stopwatch
+// option off no stopwatch runs, so each grid's time is written as the file gave it: the times
+// survive a game played with the option off.
 void puttime(kvlist& l, int i) {
-  if (!chronoopt || i > gridcount || i >= chronocount) return;
+  if (i > gridcount || i >= chronocount) return;
   int s = chronosecs(gridchronos[i]);
   if (s <= 0) return;
   txt line;
@@ -106,9 +110,10 @@ void readsaves(const kvlist& l) {
     if (i >= chronocount) continue;
     chronoreset(gridchronos[i]);
     txtset2(key, "tps", itos(i));
-    // A negative time, which only a hand-edited file can hold, is not taken.
+    // A negative time, or one beyond what the stopwatch shows, can only come from a hand-edited
+    // or damaged file: it is not taken.
     int s = kvgetint(l, txtstr(key));
-    if (s > 0) chronoadd(gridchronos[i], s);
+    if (s > 0 && s <= chronomaxsecs) chronoadd(gridchronos[i], s);
   }
 }
 
@@ -146,21 +151,25 @@ int ingrids(int n) { return n >= 1 && n <= gridcount; }
 
 // A grid number that the demo does not offer plays grid 1, as the rest of the game expects a
 // grid it can load; an old-format state of such a grid belongs to no grid and is not taken.
+// Every grid's pieces and time are read whatever the "ver" line says, so that a file whose
+// "ver" line was lost or damaged keeps all its grids; a file of the old format has none, and
+// its "gri" line then gives the current grid's state.
 void readfrom(const kvlist& l) {
   int ver = kvgetint(l, "ver");
   int gri = kvgetint(l, "gri");
   readoptions(l);
   readusr(l);
-  if (ver > 1)
-    readsaves(l);
-  else if (ingrids(gri))
-    readoldsave(l, gri);
+  readsaves(l);
+  txt had;
+  getgridsave(had, gri);
+  if (ver <= 1 && ingrids(gri) && txtempty(had)) readoldsave(l, gri);
   curgrid = static_cast<int16_t>(ingrids(gri) ? gri : 0);
 }
 
 }  // namespace
 
 int writesettings() {
+  if (settingsunread) return 0;
   kvlist l;
   txt line;
   txtset3(line, "***-", wintitle, "-***");
@@ -176,20 +185,28 @@ int writesettings() {
   return lstsave(l, settingsfile);
 }
 
+// Only a regular file is read: anything else at that name (a folder, a FIFO or a device that
+// would make the start wait, a file without permission) gives the defaults, and the game never
+// writes over it.
 void readsettings() {
   curgrid = 0;
   lstclear(gridsaves);
   layoutok = 0;
-  char end = 0;
-  FILE* f = openrd(settingsfile, &end);
-  if (f) {
-    closefile(f);
+  int state = filestate(settingsfile);
+  settingsunread = state == fileunreadable;
+  if (state == filereadable) {
     kvlist l;
     lstload(l, settingsfile);
     lstsort(l);
     readfrom(l);
   }
   if (curgrid == 0) curgrid = 1;
+}
+
+void tellsettings(int kind) {
+  txt m;
+  filemsgtext(m, kind, settingsfile);
+  msgok(txtstr(m), MB_ICONEXCLAMATION);
 }
 
 void setgridsave(int n, const char* text) {

@@ -21,8 +21,14 @@ extern txtlist gridsaves;                    // entry n: saved play state of gri
 extern txtlist usrlines;                     // the file's "usr=" lines, written back unchanged
 extern int16_t cellapplied;                  // cell size last applied to slot 0
 
-int writesettings();  // 1 when the file now holds the current state; else it is unchanged
+extern uint8_t settingsunread;               // the file was there at start but could not be read
+
+// 1 when the file now holds the current state; else it is unchanged. A file that could not be
+// read at start-up is never written over (0).
+int writesettings();
 void readsettings();
+// The box of a settings-file message (filemsgunread, filemsgkept, filemsgfailed).
+void tellsettings(int kind);
 void setgridsave(int n, const char* text);
 void getgridsave(txt& out, int n);
 int16_t snapcellsize(int size);

@@ -4,6 +4,7 @@
 
 #include "app/layout.h"
 #include "app/mainwnd.h"
+#include "app/messages.h"
 #include "app/panel.h"
 #include "app/play.h"
 #include "app/popwin.h"
@@ -85,7 +86,7 @@ int registermain() {
 }
 
 HWND createmain() {
-  createmark = 2;
+  createmark = creating;
   HWND w = CreateWindowExA(0, mainclass, wintitle, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                            winrect.x, winrect.y, winrect.w, winrect.h, nullptr, nullptr, hinst,
                            nullptr);
@@ -110,12 +111,13 @@ void prepare() {
   loadgridids();
   curdigit = 1;
   readsettings();
+  if (settingsunread) tellsettings(filemsgunread);
   popwinmove(splash, static_cast<int16_t>(winleft + 180), static_cast<int16_t>(wintop + 180));
   popwinshow(splash, 1);
 }
 
 // The window exists: its grid, its shape and its panel; it shows itself at the first paint.
-void furnish(int show) {
+void furnish() {
   EnableWindow(mainwnd, TRUE);
   popwinowner(splash, mainwnd);
   settips();
@@ -129,13 +131,15 @@ void furnish(int show) {
   panelready = 1;
   winready = 1;
   placewinq();
-  mkpanel(hinst, show);
+  // The show command is the main window's: a shortcut asking for a maximised or minimised
+  // window must not apply that to every button of the panel.
+  mkpanel(hinst, SW_SHOW);
   paintok = 1;
 }
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show) {
+int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int) {
   hinst = inst;
   prepare();
   if (!registermain()) return failbox("Window Registration Failed!");
@@ -145,7 +149,7 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int show) {
   HWND w = createmain();
   if (!w) return failbox("Window Creation Failed!");
   mainwnd = w;
-  furnish(show);
+  furnish();
   MSG msg;
   std::memset(&msg, 0, sizeof msg);
   while (GetMessageA(&msg, nullptr, 0, 0)) {

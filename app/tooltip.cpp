@@ -121,6 +121,8 @@ static void tipprepare(tooltip& t) {
   ReleaseDC(t.statictext, dc);
   t.w = int16_t(t.textw + 2);
   t.h = int16_t(t.texth + 2);
+  // A caption that could not be measured would get a negative size: no tip is shown.
+  if (t.textw < 1) t.curid = 0;
 }
 
 static void tipcreate(tooltip& t) {

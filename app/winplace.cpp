@@ -22,7 +22,7 @@ void calcwinrect() {
 // Always on top of the others: the z order takes part in the call.
 void placewin() {
   UINT flags = winready ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
-  if (appmode == 6) {
+  if (appmode == rulesmode) {
     int dx = mainrgn.dx, dy = mainrgn.dy;
     SetWindowPos(mainwnd, HWND_TOP, winleft, wintop, rulesw + 2 * dx, rulesh + dy + dx, flags);
     return;

@@ -12,19 +12,26 @@ int16_t deflevel = 0;
 txt defgridids;
 int16_t gridcount = 5;
 int16_t editionno = 169;
-int16_t loadmode = 7;
+int16_t loadmode = disphexes;
+
+// The entry of the stored grid of that code, -1 when none.
+static int storedindex(const char* code) {
+  for (int i = 0; i < storedgridcount; i++)
+    if (sameci(storedgrids[i].code, code)) return i;
+  return -1;
+}
+
+int isbuiltin(const char* code) { return storedindex(code) >= 0; }
 
 int builtingrid(const char* code) {
   editionno = 169;
   gridcount = 5;
-  for (int i = 0; i < storedgridcount; i++) {
-    const storedgrid& g = storedgrids[i];
-    if (!sameci(g.code, code)) continue;
-    deflevel = g.level;
-    for (int k = 0; k < g.nlines; k++) lstadd(deflines, unscramble(g.lines[k]));
-    return 1;
-  }
-  return 0;
+  int i = storedindex(code);
+  if (i < 0) return 0;
+  const storedgrid& g = storedgrids[i];
+  deflevel = g.level;
+  for (int k = 0; k < g.nlines; k++) lstadd(deflines, unscramble(g.lines[k]));
+  return 1;
 }
 
 void loadgridids() { txtset(defgridids, unscramble(storedgridids)); }
@@ -64,7 +71,7 @@ void slotloadlines(gridslot& s, const char* code, const txtlist& lines, int leve
 int loadgrid(int n, const char* code) {
   lstclear(deflines);
   deflevel = 0;
-  loadmode = 7;
+  loadmode = disphexes;
   int found = builtingrid(code);
   if (found && n >= 0 && n < slotcount) slotloadlines(gridslots[n], code, deflines, deflevel);
   lstclear(deflines);

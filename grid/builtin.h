@@ -18,6 +18,7 @@ extern int16_t editionno;  // 169
 extern int16_t loadmode;   // display mode the grid switch gives the playing slot: 7
 
 int builtingrid(const char* code);  // 1 when found: deflevel and deflines set
+int isbuiltin(const char* code);    // 1 when a grid of that code is stored; changes nothing
 void loadgridids();
 int loadgrid(int n, const char* code);  // 1 when a grid was loaded into gridslots[n]
 

@@ -64,15 +64,15 @@ const char* const grid2324_8[] = {
     "8tt!.J_!.J:!.Jc8ttc8ttc8ttc>Jc8ttc8ttc8tt!uJM!uJ_!uJ:!",
     "8JJc8JJ!JJ:!JJc8tt8ttc8ttcttt!ttt8ttc8tt!JJ!>J_!>J:!",
     "8ttt!_JJ! ttt8ttt!:JJ! JJ!tttc_JJc8ttt8:JJ!:JJc8ttt8ttt8JJ:!",
-    "8QttcFhtcFytcFhtcgxFyJ_8T>M81>M8Qud8gA",
-    "FytcFytt8\":tttFhtt8\" ttgx81d.8Q.JcFh JJ8TuJcFh>J8gA",
-    "8k.J:8kdJ_8k>u81 tttFyttcgxFyttcFyttcFytcFy:JJ8-MJ_8gA",
-    "FytcFhttcFyttcFhtcgx8Tu>8QuJ_8-uJ_8-..8gA",
-    "8k_JJcFhttcFhtcFhttt8Q:JJcgxFyttt8QMJd8kJ.8\":JJcFyttt8gA",
-    "81Jd8Q JJ8>8\".u8T:JJ8J81_JJcgxFhtcFhtttdAFhtcFy ttdAFhttt8gA",
-    "8k::JJ8\">d8>8-:Ju8QJu8>Fh tttFytcgAFyttcFytcdA",
-    "FhJd8\"ttcFhJJ8\"uJ:81MJ_8>8-ttcFyJd8-tttFyttcFhttcgA",
-    "8-dJM8Q>.8k:JJ8k_J:81_J:8.FhttcFhtcFytttFhttcFyttcdA",
+    "FhtcFhtcFhtcFytcFytcgx8Qud8kJ.8-..81d.8Tu>8gA",
+    "8-MJ_8QttcFhtcFytcFhttcgxFyttcFyJ_8T>M81>M8QMJd8gA",
+    "FyttcFyttcFhttcFyttcFyttcgx8k.J:81_J:8QuJ_8-uJ_8kdJ_8gA",
+    "8k_JJcFhttt8Q:JJcFytt8TuJcgxFyttt8\":JJcFyttt8Q.JcFhtt8gA",
+    "FhtcdAFh>J8\":tttFy:JJ81_JJcgx8\".u8J8\" ttFh JJ81 tttFhttt8gA",
+    "81Jd8-:Ju8QJu8>8T:JJ8k>u8JFhtcFyttcFytcdAFy ttFytcdA",
+    "81MJ_8-ttcFyJd8\">d8>8Q JJ8>FhttcFhJd8\"ttcFytcgAFhtttdA",
+    "FhttcFhtcdAFh tttFhJJ8\"uJ:8>8-dJM8Q>.8.8k::JJ8-tttFyttcgA",
+    "8k:JJ8k_J:8.FytttFhttcdA",
 };
 
 const char* const grid1703_6[] = {
@@ -87,15 +87,15 @@ const char* const grid1703_6[] = {
     "8tc8tc8tc8tc8tc8tc8tc8tcJ.!Ju!Jd!JM!J_!J:!>>!>.!",
     ":J_!:J:!ttc8Jd!ttc8J_!ttc8ttc8ttc8Ju!ttc8JM!ttc8J:!",
     "8ttc8ttc8ttc8ttc8ttc8ttc8ttc8ttcdJ:!MJ_!MJ:!_JM!_J_!_J:!:Jd!:JM!",
-    "8k:JcFytt81tt81.cFytcgxFhtt8-:JcFhJcFht8Qd:8gA",
-    "FhcFytt81:J:8TZcFytcFhcgx8Q>8TMJcFhttcFh.8TuM8-.8gA",
-    "FhtcFhJ8Quu8\":>8-dJcFytcgx8k.u8QZcFytcFhZcFytt8->M8gA",
-    "8TuccFytcFhtJ8T:ccFhtcFhttcgxFhtJ8-.>8Q_ccFytJ8-Ju81_JM8gA",
-    "FyJ_8Q.M8T:u8TdM8>8-u>8k>M8J8QttcFytcFytcFhtcdAFhtcFhtcdA",
-    "8\":d8>8kuJ81MJ_8Q_J_8-J8T_.8>FytcgAFhtcFyttcFhttcFhcFyZcdA",
-    "FytcFytcFyZcFhttcFytcFh.8>8T_>81>d81:>8T_J:8-Mu8ktcgA",
-    "FhtcdAFyJu8k>.8-_J8T>u81u.8>8T_M8.8\"ttcFhtcFhtcFytcFhtcgA",
-    "FytJ81_ccFytcFytcFhtcFyt8.8-dccFytJ8kM.8T.d8k._8-JcdA",
+    "FhJ8TuccFytJ8Q_ccFhcFhcgx8QZcFhtJ8-dccFhtJ8Q>8-.8gA",
+    "8TuM8-Ju8k.u8Quu8TZcFhZcgxFytcFhtcFhtcFytcFh.8\":>8gA",
+    "81.cFyttcFhttcFytcFhttcFytcgxFht8QMJ:81:J:8Qd:81_JM8->M8gA",
+    "FhtcFytJ8J8-dJcFhtt8-:JcFhJcgx8-u>8T:ccdAFytt8k:JcFytt81tt8gA",
+    "FyZcFhtcFhcdAFytt8k>M8-.>8J8T_.8kuJ8-J8>8TMJcFhtcFytcdA",
+    "FyttcFhttcFyJ_8Q.M8TdM8T:u8>81MJ_8Q_J_8QttcFytcFhtcFytcdA",
+    "FhtcFhtcFh.81:>8T_>8-_J8>8k>.81u.8ktcFyZcFytcFhtcgA",
+    "FhttcFytcFytcFyJu8T>u8-Mu8>8T_J:81>d8\":d8\"ttcFytcFytcgA",
+    "8-JcFhtcFhtcFytcFytcFytJ8.Fyt8k._8T_M8T.d8kM.81_ccdA",
 };
 
 const char* const grid1251_1[] = {
@@ -165,4 +165,4 @@ const storedgrid storedgrids[] = {
 
 const int storedgridcount = sizeof storedgrids / sizeof storedgrids[0];
 
-const char* const storedgridids = "u_.8xd:8=M:g=M:xx:8=gx_=::>gg8x>x8=dx";
+const char* const storedgridids = ">M_8u::8=M:g=M:xx:8=::d=:x>gg8x>x8=dx";

@@ -26,7 +26,9 @@ int hexhit(grid& g, int x, int y);        // full hexagon 1..nhex; within hexsiz
 int hexorparthit(grid& g, int x, int y);  // then nhex + i of a partial one; within hexsize/4
 int nearhexhit(grid& g, int x, int y);    // position in touching; within hexsize/6
 
-void cellref(grid& g, txt& out, int flag, int i, const char* sep);  // "L3 C5", "L3 -P2"
+// The flag of cellref: the cell's column ("L3 C5") or its rank in the row ("L3 -P2").
+enum { refrank = 0, refcol = 1 };
+void cellref(grid& g, txt& out, int flag, int i, const char* sep);
 void cellbounds(grid& g, RECT& r);        // y upward: top is the greater y
 int mincellx(grid& g);
 int maxcelly(grid& g);

@@ -47,7 +47,7 @@ void slotreset(gridslot& s) {
   s.textheight = 10;
   s.rotation = 0;
   s.levelpct = 100;
-  s.dispmode = 7;
+  s.dispmode = disphexes;
   // The slot no longer vouches for its grid: the next apply builds it again.
   txtset(s.builtkey, "");
 }
@@ -108,8 +108,8 @@ int16_t slotsetsizemm(gridslot& s, int16_t, int16_t mm) {
 
 void slotsetmode(gridslot& s, int16_t mode) {
   s.dispmode = mode;
-  if (mode == 7) markstri(s);
-  if (mode == 9) marksrows(s);
+  if (mode == disphexes) markstri(s);
+  if (mode == dispcircles) marksrows(s);
 }
 
 int slotismode(const gridslot& s, int m) { return s.dispmode == m; }

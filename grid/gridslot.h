@@ -14,6 +14,10 @@
 
 struct pagedc;
 
+// Display modes of a slot: hexagons with the triangle layout of the pencil marks, or circles
+// with the two-row layout. Every slot starts in disphexes and the game sets no other mode.
+enum : int16_t { disphexes = 7, dispcircles = 9 };
+
 struct gridslot : grid {
   txt gridid;
   pagedc* dc;           // not owned
@@ -36,7 +40,7 @@ struct gridslot : grid {
   int16_t textheight;   // height of the value glyphs
   int16_t levelpct;     // clue threshold requested with the definition
   int16_t rotation;     // degrees
-  int16_t dispmode;     // 7..10
+  int16_t dispmode;     // 7..10: disphexes, or dispcircles; 8 and 10 are never set
   uint8_t picvalues;
   uint8_t lettergrid;
   uint8_t spareflag;

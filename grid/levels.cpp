@@ -104,13 +104,13 @@ void levelnames(grid&, txt& num, txt& fr, txt& en, int level) {
 int leveltext(grid& g, txt& out, int kind, int label) {
   int base = levelofpct(g, g.threshpct);
   int n = base;
-  if (kind == 10 || kind == 11) n = g.shownlevel;
-  else if (kind == 13 || kind == 14) n = base == 7 ? 7 : base - g.sparse;
-  else if (kind == 15) n = g.level;
+  if (kind == levelshownen || kind == levelshown) n = g.shownlevel;
+  else if (kind == levelsparseen || kind == levelsparse) n = base == 7 ? 7 : base - g.sparse;
+  else if (kind == levelasked) n = g.level;
   txt num, fr, en;
   levelnames(g, num, fr, en, n);
   if (!label) txtsettxt(out, num);
-  else txtsettxt(out, kind == 10 || kind == 13 ? en : fr);
+  else txtsettxt(out, kind == levelshownen || kind == levelsparseen ? en : fr);
   return n;
 }
 

@@ -16,6 +16,15 @@ void setlevel(grid& g, int level);         // requested, effective and shown dif
 int updlevels(grid& g);                    // 1 when the threshold in force is applied
 void revealgivens(grid& g);                // values and given flags from the threshold
 void levelnames(grid& g, txt& num, txt& fr, txt& en, int level);
+// The kinds of leveltext: which level it shows, and the language of its label.
+enum {
+  levelshownen = 10,   // the shown level, English label
+  levelshown = 11,     // the shown level, French label
+  levelthresh = 12,    // the level of the clue threshold (also any kind not named here)
+  levelsparseen = 13,  // the threshold's level less the sparse bonus, English label
+  levelsparse = 14,    // the same, French label
+  levelasked = 15,     // the requested level, French label
+};
 int leveltext(grid& g, txt& out, int kind, int label);  // the level used
 void clearclues(grid& g);                  // clue value and level of every cell 0
 void valstoclues(grid& g, int pct);        // values of clueless cells become clues

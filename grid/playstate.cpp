@@ -16,11 +16,11 @@ static void celltok(const cell& c, int mode, txt& tok) {
   int v = c.value;
   if (v > 0) d1 = d2 = 0;
   char digits[3] = {static_cast<char>('0' + d1), static_cast<char>('0' + d2), 0};
-  if (mode == 3 && v > 0) txtset(tok, chtos(static_cast<char>(64 + v)));
-  else if (mode == 3) txtset(tok, d1 + d2 > 0 ? digits : "G");
-  else if (mode == 4) txtset(tok, digits);
-  else if (mode == 5) txtset(tok, itos(v > 0 ? v : 0));
-  else if (mode == 6) txtset3(tok, chtos(digits[0]), itos(v > 0 ? v : 0), chtos(digits[1]));
+  if (mode == stateplay && v > 0) txtset(tok, chtos(static_cast<char>(64 + v)));
+  else if (mode == stateplay) txtset(tok, d1 + d2 > 0 ? digits : "G");
+  else if (mode == statemarks) txtset(tok, digits);
+  else if (mode == statevalues) txtset(tok, itos(v > 0 ? v : 0));
+  else if (mode == stateboth) txtset3(tok, chtos(digits[0]), itos(v > 0 ? v : 0), chtos(digits[1]));
   else txtclear(tok);
 }
 

@@ -7,8 +7,10 @@
 struct grid;
 struct txt;
 
-// Mode 3: the play-state text. Modes 4 (marks), 5 (values) and 6 (both) give other per-cell
-// texts; any other mode gives "".
+// The modes of getplaystate: the play-state text, and three other per-cell texts.
+enum { stateplay = 3, statemarks = 4, statevalues = 5, stateboth = 6 };
+
+// The text of a mode; any other mode gives "".
 void getplaystate(grid& g, int mode, txt& out);
 // Reads a play-state text into the cells. A text that does not fit the grid (a token beyond
 // the last cell, a malformed token, a value that contradicts a given) is discarded whole:

@@ -61,8 +61,10 @@ int chronosecs(chrono& c) {
   return addheld(c.seconds, runms(c) / 1000);
 }
 
-void chronosplit(chrono& c) {
-  int t = chronosecs(c);
+namespace {
+
+// The record's units from t seconds.
+void splitsecs(chrono& c, int t) {
   c.secpart = static_cast<int16_t>(t % 60);
   int m = (t - c.secpart) / 60;
   c.minutes = static_cast<int16_t>(m % 60);
@@ -76,12 +78,20 @@ void chronosplit(chrono& c) {
   }
 }
 
+}  // namespace
+
+void chronosplit(chrono& c) { splitsecs(c, chronosecs(c)); }
+
 char* chronotxt(chrono& c, txt& out) {
-  chronosplit(c);
+  int t = chronosecs(c);
+  splitsecs(c, t);
+  // The hours are counted from the seconds, not from the 16-bit field, so that a long time is
+  // shown as it is and never wrapped.
+  int hrs = c.nodays ? t / 3600 : c.hours;
   // Days bring the hours with them; then the largest remaining unit and the one below it.
   bool days = !c.nodays && c.days > 0;
   bool hours = days, minutes = false, secs = false;
-  if (c.hours > 0)
+  if (hrs > 0)
     hours = minutes = true;
   else if (c.minutes > 0)
     minutes = secs = true;
@@ -89,7 +99,7 @@ char* chronotxt(chrono& c, txt& out) {
     secs = true;
   txt r;
   if (days) txtcat2(r, itos(c.days), "j ");
-  if (hours) txtcat2(r, itos(c.hours), "h ");
+  if (hours) txtcat2(r, itos(hrs), "h ");
   if (minutes) txtcat2(r, itosz(c.minutes, 2), "mn");
   if (secs && !c.nosecs) txtcat3(r, " ", itosz(c.secpart, 2), "s");
   eatpfx(txtstr(r), "0");

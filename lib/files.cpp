@@ -97,6 +97,22 @@ int fexists(const char* path) {
   return f != nullptr;
 }
 
+int filestate(const char* path) {
+  if (!path || !*path) return filemissing;
+  std::error_code ec;
+  fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found) return filemissing;
+  if (ec || !fs::is_regular_file(st)) return fileunreadable;
+  FILE* f = fopen(path, "rb");
+  if (!f) return fileunreadable;
+  char buf[4096];
+  while (fread(buf, 1, sizeof buf, f) == sizeof buf) {
+  }
+  int bad = ferror(f);
+  fclose(f);
+  return bad ? fileunreadable : filereadable;
+}
+
 long filesize(FILE* s) {
   if (!s) return 0;
   long pos = ftell(s);

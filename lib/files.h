@@ -43,6 +43,15 @@ int fileisblank(const char* path);              // 1 when missing or only spaces
 int filesum(const char* path);                  // unsigned byte sum modulo 900000000
 int filesame(const char* path1, const char* path2);  // same lines ignoring case
 
+// What stands at a path, for a file the program must never lose: nothing there (a dangling
+// link included), a regular file whose bytes could all be read, or anything else (a folder, a
+// FIFO, a device, a link to one, no permission, a read error). Never opens what is not a
+// regular file, so a FIFO cannot make it wait.
+inline constexpr int filemissing = 0;
+inline constexpr int filereadable = 1;
+inline constexpr int fileunreadable = 2;
+int filestate(const char* path);
+
 // Whole-file writes.
 void filewrite(const char* path, const char* t);
 void fileblank(const char* path);

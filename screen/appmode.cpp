@@ -6,7 +6,7 @@
 #include "screen/colorset.h"
 #include "screen/windc.h"
 
-int16_t appmode = 0;
+int16_t appmode = nomode;
 int16_t appli = 0;
 int16_t submode = 0;
 txt modehist;
@@ -16,7 +16,7 @@ void setmode(int16_t m) {
   appmode = m;
   submode = 0;
   colordisp = 1;  // every mode draws with the play palette
-  selslot(m == 6 ? 1 : 0);
+  selslot(m == rulesmode ? 1 : 0);
   useboarddc();
   setmodecolors();
 }
@@ -28,7 +28,7 @@ int modeis4(int a, int b, int c, int d) { return modeis(a, b) || modeis(c, d); }
 int modein(std::initializer_list<int> v) {
   if (appmode <= 0) return 0;
   for (int m : v) {
-    if (m > 9999) break;
+    if (m >= modeend) break;
     if (appmode == m) return 1;
   }
   return 0;

@@ -8,7 +8,7 @@
 #include "screen/shellstate.h"
 
 HCURSOR cursors[cursmax] = {};
-int16_t lastcursor = 999;
+int16_t lastcursor = cursinone;
 int16_t busycount = 0;
 
 namespace {
@@ -98,16 +98,15 @@ void encode(const curspic& p, uint8_t andplane[128], uint8_t xorplane[128]) {
     }
 }
 
-// The cursor of cursset's index space: 0 eraser, 1..6 digits, 7 wait, 8 arrow, 9 hover,
-// 10 burst.
+// The cursor of an index of cursset's index space.
 HCURSOR cursofindex(int i) {
   switch (i) {
-    case 7: return cursors[curswait];
-    case 8: return cursors[cursarrow];
-    case 9: return cursors[curshover];
-    case 10: return cursors[cursburst];
-    case 0: return cursors[curseraser];
-    default: return cursors[cursdigit1 + i - 1];
+    case cursiwait: return cursors[curswait];
+    case cursiarrow: return cursors[cursarrow];
+    case cursihover: return cursors[curshover];
+    case cursiburst: return cursors[cursburst];
+    case cursieraser: return cursors[curseraser];
+    default: return cursors[cursdigit1 + i - cursidigit1];
   }
 }
 
@@ -153,23 +152,24 @@ void cursfree() {
 
 void cursset(int force) {
   int i;
-  if (busycount > 0) i = 7;
-  else if (appmode == 6) i = 8;
-  else if (hoverhex) i = 9;
-  else if (eraseburst) i = 10;
-  // A digit outside 0..6 has no cursor of its own: the arrow stands for it.
-  else i = curdigit >= 0 && curdigit <= 6 ? curdigit : 8;
+  if (busycount > 0) i = cursiwait;
+  else if (appmode == rulesmode) i = cursiarrow;
+  else if (hoverhex) i = cursihover;
+  else if (eraseburst) i = cursiburst;
+  // A digit outside 0..6 has no cursor of its own: the arrow stands for it. The digits are
+  // their own indexes.
+  else i = curdigit >= 0 && curdigit <= 6 ? int(curdigit) : int(cursiarrow);
   if (!force && i == lastcursor) return;
   lastcursor = static_cast<int16_t>(i);
   SetCursor(cursofindex(i));
 }
 
 void busyon() {
-  if (busycount++ == 0) cursset(0);
+  if (busycount++ == 0) cursset(curschanged);
 }
 
 void busyoff() {
   busycount--;
-  if (busycount == 0) cursset(0);
+  if (busycount == 0) cursset(curschanged);
   if (busycount < 0) busycount = 0;
 }

@@ -53,7 +53,7 @@ static void drawruns(gridslot& s, const txtlist& runs) {
 
 void drawsegs(gridslot& s, int16_t width, int16_t narrow) {
   if (narrow) width = static_cast<int16_t>(width * 3 / 4);
-  if (s.dispmode != 7) return;
+  if (s.dispmode != disphexes) return;
   makelines(s);
   setpen(*curdc, 1, segcolor);
   drawruns(s, s.innerruns);

@@ -84,7 +84,7 @@ static void drawcell(gridslot& s, pagedc& dc, int i) {
     drawvalue(s, dc, i, digitglyph(s.slotno, v), c, 1.0f, s.rotation);
   }
   if (sixview) drawlinks(s, i);
-  else if (appmode != 6 && v == 0) drawcands(s, i);
+  else if (appmode != rulesmode && v == 0) drawcands(s, i);
 }
 
 static void drawdots(gridslot& s, pagedc& dc) {
@@ -106,13 +106,13 @@ static void drawarrow(int k) {
 }
 
 static void drawarrows() {
-  if (arrows[0] || arrows[1]) {
-    drawarrow(0);
-    drawarrow(1);
+  if (arrows[arrowright] || arrows[arrowleft]) {
+    drawarrow(arrowright);
+    drawarrow(arrowleft);
   }
-  if (arrows[2] || arrows[3]) {
-    drawarrow(2);
-    drawarrow(3);
+  if (arrows[arrowtop] || arrows[arrowbottom]) {
+    drawarrow(arrowtop);
+    drawarrow(arrowbottom);
   }
 }
 

@@ -51,7 +51,7 @@ void markpoint(int16_t x, int16_t y, const char* name, int16_t) {
   px = static_cast<int16_t>(px + x);
   py = static_cast<int16_t>(py + y);
   int16_t size = curslot->hexsize;
-  if (curslot->dispmode == 9)
+  if (curslot->dispmode == dispcircles)
     circlerel(*curdc, px, py, static_cast<int16_t>(0.88 * size + 0.5));
   else
     drawhex(*curdc, px, py, 0, size);

@@ -11,5 +11,5 @@ int16_t selcell = 0;
 uint8_t firstpaint = 0;
 uint8_t arrownotice = 0;
 uint8_t layoutok = 0;
-uint8_t arrows[4] = {0, 0, 0, 0};
-POINT arrowtris[4][4] = {};
+uint8_t arrows[arrowcount] = {0, 0, 0, 0};
+POINT arrowtris[arrowcount][4] = {};

@@ -41,7 +41,7 @@ void resetsession() {
   initcolors();
   nopartners = 1;
   setappli(4);
-  setmode(1);
+  setmode(startmode);
 }
 
 void useboarddc() {

@@ -21,10 +21,11 @@
 using gamestep = std::function<void()>;
 
 // script runs once the start-up is complete (the first paint done) and gives the steps; before,
-// when given, runs ahead of the start-up (a screen size, say). The result is 0 when every check
-// of the child held, else its exit status (100 for a crash).
+// when given, runs ahead of the start-up (a screen size, say); show is WinMain's show command.
+// The result is 0 when every check of the child held, else its exit status (100 for a crash
+// or a signal).
 inline int rungame(const std::function<std::vector<gamestep>()>& script,
-                   const std::function<void()>& before = {}) {
+                   const std::function<void()>& before = {}, int show = SW_SHOWNORMAL) {
   std::fflush(stdout);
   pid_t pid = fork();
   if (pid == 0) {
@@ -42,7 +43,7 @@ inline int rungame(const std::function<std::vector<gamestep>()>& script,
       steps[next++]();
       return true;
     });
-    EXPECT_EQ(WinMain(nullptr, nullptr, const_cast<char*>(""), SW_SHOWNORMAL), 0);
+    EXPECT_EQ(WinMain(nullptr, nullptr, const_cast<char*>(""), show), 0);
     std::fflush(stdout);
     _exit(::testing::Test::HasFailure() ? 1 : 0);
   }

@@ -39,26 +39,6 @@ int conflicting(gridslot& s) {
   return 0;
 }
 
-int inrow(gridslot& s, int i, int n) {
-  for (int k = 0; k < 12; k++)
-    if (s.nbrtab[i].nbr[k] == n) return 1;
-  return 0;
-}
-
-// A value that a full hexagon can only take in cells w[0..n-1] cannot go into a cell that
-// shares a hexagon with all of them. 1 when a candidate was struck.
-int strikecommon(gridslot& s, const int* w, int n, int v) {
-  int struck = 0;
-  for (int k = 0; k < 12; k++) {
-    int c = s.nbrtab[w[0]].nbr[k];
-    if (c <= 0 || s.cells[c].value > 0) continue;
-    int common = 1;
-    for (int j = 1; j < n && common; j++) common = c != w[j] && inrow(s, w[j], c);
-    if (common) struck |= strikeval(s, c, v);
-  }
-  return struck;
-}
-
 // One pass over the full hexagons: a value with no place left fails (0), a value with one
 // place is written there, a value with two or three places is struck from their common
 // neighbours. changed := 1 when anything moved.
@@ -77,7 +57,7 @@ int hexpass(gridslot& s, int& changed) {
       if (count == 1) {
         placeval(s, w[0], v);
         changed = 1;
-      } else if (count <= 3 && strikecommon(s, w, count, v)) {
+      } else if (count <= 3 && strikeshared(s, w, count, digitbit(v))) {
         changed = 1;
       }
     }
@@ -202,6 +182,25 @@ gridcountinfo describe(gridslot& s, int pct) {
 
 }  // namespace
 
+int sharehex(gridslot& s, int c, int n) {
+  for (int k = 0; k < 12; k++)
+    if (s.nbrtab[c].nbr[k] == n) return 1;
+  return 0;
+}
+
+int strikeshared(gridslot& s, const int* w, int n, int mask) {
+  int struck = 0;
+  for (int k = 0; k < 12; k++) {
+    int c = s.nbrtab[w[0]].nbr[k];
+    if (c <= 0 || s.cells[c].value > 0) continue;
+    int common = 1;
+    for (int j = 1; j < n && common; j++) common = c != w[j] && sharehex(s, w[j], c);
+    for (int v = 1; common && v <= 6; v++)
+      if (mask & digitbit(v)) struck |= strikeval(s, c, v);
+  }
+  return struck;
+}
+
 void showgivens(gridslot& s, int pct) {
   gridrefresh(s);
   s.threshpct = static_cast<int16_t>(pct);
@@ -220,18 +219,26 @@ int countsolutions(gridslot& s, int limit, std::vector<int>* first) {
   return st.found < limit ? st.found : limit;
 }
 
-gridcountinfo gridcountcode(const char* code, int pct) {
+gridslot* loadworkcode(const char* code) {
   initmodes();
-  if (!loadgrid(workslot, code)) return gridcountinfo{};
-  return describe(gridslots[workslot], pct);
+  return loadgrid(workslot, code) ? &gridslots[workslot] : nullptr;
 }
 
-gridcountinfo gridcountlines(const char* name, const txtlist& lines, int pct) {
+gridslot& loadworklines(const char* name, const txtlist& lines, int level) {
   initmodes();
   gridslot& s = gridslots[workslot];
   slotreset(s);  // a file's grid is always built afresh
-  slotloadlines(s, name, lines, 0);
-  return describe(s, pct);
+  slotloadlines(s, name, lines, level);
+  return s;
+}
+
+gridcountinfo gridcountcode(const char* code, int pct) {
+  gridslot* s = loadworkcode(code);
+  return s ? describe(*s, pct) : gridcountinfo{};
+}
+
+gridcountinfo gridcountlines(const char* name, const txtlist& lines, int pct) {
+  return describe(loadworklines(name, lines, 0), pct);
 }
 
 int readdeffile(const char* path, txtlist& lines) {

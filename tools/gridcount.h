@@ -26,8 +26,20 @@ struct gridcountinfo {
 // then the clues at or above pct revealed and the candidates computed.
 void showgivens(gridslot& s, int pct);
 
+// 1 when cell n shares a hexagon with cell c (is in its neighbour row).
+int sharehex(gridslot& s, int c, int n);
+// Strikes the values of mask from the empty cells that share a hexagon with every one of the
+// cells w[0..n-1]; 1 when a candidate went.
+int strikeshared(gridslot& s, const int* w, int n, int mask);
+
 // Solutions of the grid as it stands, up to limit; the first one found goes to first.
 int countsolutions(gridslot& s, int limit, std::vector<int>* first);
+
+// A built-in grid by its code (null when there is none), or the plain definition lines of a
+// file built afresh with a level (0: none), loaded into the tools' work slot (slot 15, so a
+// test can work beside a game). The slot's threshold is then the one the grid is played at.
+gridslot* loadworkcode(const char* code);
+gridslot& loadworklines(const char* name, const txtlist& lines, int level);
 
 // A built-in grid by its code, or the plain definition lines of a file, at a threshold.
 gridcountinfo gridcountcode(const char* code, int pct);

@@ -3,6 +3,10 @@
 
     python3 tools/rulepics.py [folder]      (default: res/)
 
+Needs Pillow (Debian: python3-pil) and the Liberation Sans face (fonts-liberation2) for the
+digits, which are drawn as the game draws them: the givens in black, the player's values in
+magenta and the pencil marks in small blue digits, all on the same pale cells.
+
 Each picture is 2364 x 1771 pixels and is shown shrunk onto the 800 x 600 page. Figures are
 placed in page millimetres (origin at the page centre, y upward, 100 dots per inch on the
 page), left of the page's text lines; the band at the top stays free for the title and the
@@ -15,18 +19,23 @@ import re
 import struct
 import sys
 
+from PIL import Image, ImageDraw, ImageFont
+
+FACE = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
+
 W, H = 2364, 1771
-PALETTE = [
+PALETTE = [  # the game's own colours
     0xFFFFFF,  # 0 paper
-    0x000000,  # 1 ink
-    0xE00000,  # 2 red
-    0x00A000,  # 3 green
-    0xFFA500,  # 4 orange
-    0xFFF4C8,  # 5 cell fill
-    0xD8D8D8,  # 6 fill of a given
-    0x0000C0,  # 7 the player's digits
+    0x000000,  # 1 ink: the lines of the figures, the givens
+    0xFF0000,  # 2 red highlight
+    0x00FF00,  # 3 green highlight
+    0xFFA500,  # 4 orange highlight
+    0xFFFF99,  # 5 cell fill
+    0xE8E8E8,  # 6 the cells of the digit picker
+    0xFF00FF,  # 7 the player's values, the current digit
+    0x0000FF,  # 8 pencil marks
 ]
-PAPER, INK, RED, GREEN, ORANGE, FILL, GIVEN, BLUE = range(8)
+PAPER, INK, RED, GREEN, ORANGE, FILL, PICKER, MAGENTA, BLUE = range(9)
 SQ3 = math.sqrt(3.0)
 
 
@@ -65,18 +74,20 @@ class canvas:
         for a, b in zip(pts, pts[1:] + pts[:1]):
             self.line(a[0], a[1], b[0], b[1], width, colour)
 
-    # Seven-segment digits, centred, h millimetres high.
-    SEGMENTS = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc", 5: "afgcd",
-                6: "afgedc", 7: "abc", 8: "abcdefg", 9: "abcdfg"}
-
+    # Digits in the game's face, centred on (x, y), h millimetres high.
     def digit(self, d, x, y, h, colour):
-        w, t = h * 0.5, h * 0.14
-        l, r, top, mid, bot = x - w / 2, x + w / 2, y + h / 2, y, y - h / 2
-        ends = {"a": (l, top, r, top), "b": (r, top, r, mid), "c": (r, mid, r, bot),
-                "d": (l, bot, r, bot), "e": (l, mid, l, bot), "f": (l, top, l, mid),
-                "g": (l, mid, r, mid)}
-        for s in self.SEGMENTS[d]:
-            self.line(*ends[s], t, colour)
+        px = h * 100 / 25.4 * W / 800
+        font = ImageFont.truetype(FACE, int(px / 0.72 + 0.5))
+        left, top, right, bottom = font.getbbox(str(d))
+        glyph = Image.new("L", (right - left + 2, bottom - top + 2), 0)
+        ImageDraw.Draw(glyph).text((1 - left, 1 - top), str(d), font=font, fill=255)
+        cx, cy = self.at(x, y)
+        x0, y0 = int(cx - glyph.width / 2 + 0.5), int(cy - glyph.height / 2 + 0.5)
+        data = glyph.load()
+        for gy in range(glyph.height):
+            for gx in range(glyph.width):
+                if data[gx, gy] >= 128 and 0 <= x0 + gx < W and 0 <= y0 + gy < H:
+                    self.px[(y0 + gy) * W + x0 + gx] = colour
 
 
 # The triangular lattice: point (i, j) at i*A + j*B, A = (1, 0), B = (1/2, sqrt(3)/2).
@@ -131,13 +142,17 @@ class figure:
     def draw(self, cv, size, ox, oy, shown=lambda k: True, given=lambda k: False):
         for k, t in enumerate(self.cells):
             pts = [point(i, j, size, ox, oy) for i, j in sorted(t)]
-            cv.polygon(pts, GIVEN if given(k) else FILL)
+            cv.polygon(pts, FILL)
             cv.outline(pts, 0.35, INK)
+        for c in self.centres:  # the small circle at the centre of each hexagon
+            x, y = point(c[0], c[1], size, ox, oy)
+            cv.outline([(x + 0.8 * math.cos(math.radians(30 * n)), y + 0.8 * math.sin(math.radians(30 * n)))
+                        for n in range(12)], 0.3, INK)
         for k, t in enumerate(self.cells):
             if shown(k):
                 pts = [point(i, j, size, ox, oy) for i, j in t]
                 x, y = sum(p[0] for p in pts) / 3, sum(p[1] for p in pts) / 3
-                cv.digit(self.values[k], x, y, size * 0.3, INK if given(k) else BLUE)
+                cv.digit(self.values[k], x, y, size * 0.3, INK if given(k) else MAGENTA)
 
     @staticmethod
     def ring(cv, c, size, ox, oy, colour):  # a hexagon outlined around lattice point c
@@ -169,14 +184,15 @@ def hexagons(cv):  # a complete hexagon in green, a partial one in red
     figure.ring(cv, (1, 1), 16.0, -84, -15, RED)
 
 
-def playing(cv):  # the digit picker, a cell being clicked, a cell with pencil marks
+def playing(cv):  # the digit picker (3 is the current digit), a cell being clicked, marks
     size, ox, oy = 20.0, -62, 12
     for n, t in enumerate(hexcells(0, 0)):
         pts = [point(i, j, size, ox, oy) for i, j in sorted(t)]
-        cv.polygon(pts, ORANGE if n == 2 else FILL)
+        cv.polygon(pts, PICKER)
         cv.outline(pts, 0.35, INK)
         x, y = sum(p[0] for p in pts) / 3, sum(p[1] for p in pts) / 3
-        cv.digit(n + 1, x, y, 5.5, INK)
+        d = 6 - (n + 5) % 6  # 1 upper right, then 2 to 6 the other way round, as in the game
+        cv.digit(d, x, y, 5.5, MAGENTA if d == 3 else INK)
     cell = [(-80, -50), (-50, -50), (-65, -24)]
     cv.polygon(cell, FILL)
     cv.outline(cell, 0.35, INK)
@@ -188,10 +204,11 @@ def playing(cv):  # the digit picker, a cell being clicked, a cell with pencil m
 
 
 def tools(cv):  # a solved figure with the three hexagon highlights
+    size, ox, oy = 15.0, -84, -20
     f = figure([(0, 0), (1, 0), (2, 0), (0, 1), (1, 1)])
-    f.draw(cv, 15.0, -84, -20, given=every_third)
+    f.draw(cv, size, ox, oy, given=every_third)
     for c, colour in (((0, 0), ORANGE), ((2, 0), GREEN), ((1, 1), RED)):
-        figure.ring(cv, c, 15.0, -84, -20, colour)
+        figure.ring(cv, c, size, ox, oy, colour)
 
 
 SCENES = [cover, goal, hexagons, playing, tools, goal, hexagons, playing, tools]

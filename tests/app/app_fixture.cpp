@@ -38,6 +38,7 @@ void resetshell() {
   txtclear(lasttime);
   lstclear(gridsaves);
   lstclear(usrlines);
+  settingsunread = 0;
   histreset(movehist);
   curdigit = 1;
   sixcount = sixview = 0;
@@ -64,17 +65,12 @@ void AppTest::TearDown() {
 
 void FileTest::SetUp() {
   AppTest::SetUp();
-  std::string t = (fs::temp_directory_path() / "tessak-app-XXXXXX").string();
-  ASSERT_NE(mkdtemp(t.data()), nullptr);
-  dir = t;
-  olddir = fs::current_path().string();
-  fs::current_path(dir);
+  ASSERT_TRUE(work.enter("tessak-app"));
+  dir = work.dir;
 }
 
 void FileTest::TearDown() {
-  fs::current_path(olddir);
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  work.leave();
   AppTest::TearDown();
 }
 

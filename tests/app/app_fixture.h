@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "tests/workdir_fixture.h"
+
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -15,7 +17,8 @@ class AppTest : public ::testing::Test {
 // The current directory is a fresh temporary folder for the test's length.
 class FileTest : public AppTest {
  protected:
-  std::string dir, olddir;
+  workdir work;
+  std::string dir;
   void SetUp() override;
   void TearDown() override;
   std::string read(const std::string& name) const;  // the file's bytes, "" when missing

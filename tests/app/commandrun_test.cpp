@@ -26,7 +26,7 @@ using CommandRun = FileTest;
 
 std::string playstate() {
   txt s;
-  getplaystate(gridslots[0], 3, s);
+  getplaystate(gridslots[0], stateplay, s);
   return txtstr(s);
 }
 
@@ -77,7 +77,7 @@ TEST_F(CommandRun, TheRulesPagesAndBackByTheirButtonsKeepThePlay) {
           plat::hlclick(mainwnd, 55, 190);  // "?"
         },
         [] {
-          EXPECT_EQ(appmode, 6);
+          EXPECT_EQ(appmode, rulesmode);
           RECT c = {};
           GetClientRect(mainwnd, &c);
           EXPECT_EQ(c.right, 800);
@@ -86,7 +86,7 @@ TEST_F(CommandRun, TheRulesPagesAndBackByTheirButtonsKeepThePlay) {
         },
         [] { plat::hlclick(mainwnd, 45, 505); },  // "R"
         [] {
-          EXPECT_EQ(appmode, 5);
+          EXPECT_EQ(appmode, playmode);
           EXPECT_EQ(playstate(), before);
           EXPECT_EQ(lstcount(movehist), moves);
           EXPECT_TRUE(plat::hlhasregion(mainwnd));

@@ -44,14 +44,14 @@ void play(int n) {
 
 std::string state() {
   txt s;
-  getplaystate(g0(), 3, s);
+  getplaystate(g0(), stateplay, s);
   return txtstr(s);
 }
 
 TEST_F(Commands, ACommandWhileAnotherRunsIsRefusedWithTwoShortBeeps) {
   cellsize = 50;
-  plat::hlboxanswer(IDNO, [&](HWND) { cmdarrive(win, 10); });
-  cmdarrive(win, 20);  // the pause question is open while "+" arrives
+  plat::hlboxanswer(IDNO, [&](HWND) { cmdarrive(win, cmdbigger); });
+  cmdarrive(win, cmdpause);  // the pause question is open while "+" arrives
   EXPECT_EQ(beeps(), "800/5,1200/5,");
   EXPECT_EQ(cellsize, 50);
   EXPECT_EQ(cmdbusy, 0);
@@ -62,17 +62,17 @@ TEST_F(Commands, ACommandWhileAnotherRunsIsRefusedWithTwoShortBeeps) {
 
 TEST_F(Commands, ANotificationIsIgnoredAndTheFocusComesBack) {
   cellsize = 50;
-  cmdarrive(win, MAKEWPARAM(10, 1));
+  cmdarrive(win, MAKEWPARAM(cmdbigger, 1));
   EXPECT_EQ(cellsize, 50);
   EXPECT_EQ(GetFocus(), win);
-  cmdarrive(win, 10);
+  cmdarrive(win, cmdbigger);
   EXPECT_EQ(cellsize, 60);
 }
 
 TEST_F(Commands, CellSizeStepsStayWithinFortyAndSeventy) {
   struct {
     int from, id, to;
-  } cases[] = {{40, 10, 50}, {60, 10, 70}, {70, 10, 70}, {70, 21, 60}, {40, 21, 40}};
+  } cases[] = {{40, cmdbigger, 50}, {60, cmdbigger, 70}, {70, cmdbigger, 70}, {70, cmdsmaller, 60}, {40, cmdsmaller, 40}};
   for (auto k : cases) {
     cellsize = int16_t(k.from);
     layoutok = 1;
@@ -87,13 +87,13 @@ TEST_F(Commands, CellSizeStepsStayWithinFortyAndSeventy) {
 TEST_F(Commands, TheInformationRunStopsAtTheFirstCancelAndEndsWithAnOkBox) {
   plat::hlboxanswer(IDOK);
   plat::hlboxanswer(IDCANCEL);
-  cmdarrive(win, 12);
+  cmdarrive(win, cmdinfo);
   ASSERT_EQ(plat::hlboxes().size(), 2u);
   txt first;
-  msgtext(first, 7, txtstr(g0().gridid), std::to_string(g0().ncells).c_str());
+  msgtext(first, msggridinfo, txtstr(g0().gridid), std::to_string(g0().ncells).c_str());
   EXPECT_EQ(plat::hlboxes()[0].text, txtstr(first));
   for (int i = 0; i < 6; i++) plat::hlboxanswer(IDOK);
-  cmdarrive(win, 12);
+  cmdarrive(win, cmdinfo);
   ASSERT_EQ(plat::hlboxes().size(), 8u);
   EXPECT_EQ(plat::hlboxes()[3].flags & 0xF, unsigned(MB_OKCANCEL));
   EXPECT_EQ(plat::hlboxes()[7].flags & 0xF, unsigned(MB_OK));
@@ -102,9 +102,9 @@ TEST_F(Commands, TheInformationRunStopsAtTheFirstCancelAndEndsWithAnOkBox) {
 
 TEST_F(Commands, TheLanguageBoxNamesTheNewLanguageInItself) {
   english = 0;
-  cmdarrive(win, 36);
+  cmdarrive(win, cmdlanguage);
   EXPECT_EQ(english, 1);
-  cmdarrive(win, 36);
+  cmdarrive(win, cmdlanguage);
   EXPECT_EQ(english, 0);
   ASSERT_EQ(plat::hlboxes().size(), 2u);
   EXPECT_EQ(plat::hlboxes()[0].text, "English");
@@ -113,20 +113,20 @@ TEST_F(Commands, TheLanguageBoxNamesTheNewLanguageInItself) {
 
 TEST_F(Commands, TheRulesPagesAndBackRestoreTheUnsavedPlayWithItsHistory) {
   play(3);
-  histstep(6);  // one move undone: the cursor is not at the end
+  histstep(stepundo);  // one move undone: the cursor is not at the end
   std::string before = state();
   int moves = lstcount(movehist), cursor = movehist.cursor;
   ASSERT_EQ(moves, 3);
-  cmdarrive(win, 24);
-  EXPECT_EQ(appmode, 6);
+  cmdarrive(win, cmdrules);
+  EXPECT_EQ(appmode, rulesmode);
   EXPECT_EQ(rulepage, 1);
   RECT cr = {};
   GetClientRect(win, &cr);
   EXPECT_EQ(cr.right - cr.left, 800);
   EXPECT_EQ(cr.bottom - cr.top, 600);
-  cmdarrive(win, 26);
-  cmdarrive(win, 23);
-  EXPECT_EQ(appmode, 5);
+  cmdarrive(win, cmdnextpage);
+  cmdarrive(win, cmdbackgrid);
+  EXPECT_EQ(appmode, playmode);
   EXPECT_EQ(state(), before);
   EXPECT_EQ(lstcount(movehist), moves);
   EXPECT_EQ(movehist.cursor, cursor);
@@ -136,7 +136,7 @@ TEST_F(Commands, TheRulesPagesAndBackRestoreTheUnsavedPlayWithItsHistory) {
 TEST_F(Commands, PageButtonsStayWithinTheNinePagesAndStillAskARedraw) {
   struct {
     int from, id, to;
-  } cases[] = {{1, 25, 1}, {1, 26, 2}, {9, 26, 9}, {9, 25, 8}};
+  } cases[] = {{1, cmdprevpage, 1}, {1, cmdnextpage, 2}, {9, cmdnextpage, 9}, {9, cmdprevpage, 8}};
   for (auto k : cases) {
     rulepage = int16_t(k.from);
     redrawreq = 0;
@@ -149,7 +149,7 @@ TEST_F(Commands, PageButtonsStayWithinTheNinePagesAndStillAskARedraw) {
 TEST_F(Commands, SaveStoresThePlayOfTheCurrentGridOnlyWhenThereIsOne) {
   play(2);
   plat::hlboxanswer(IDYES);
-  cmdarrive(win, 29);
+  cmdarrive(win, cmdsave);
   txt saved;
   getgridsave(saved, 1);
   EXPECT_EQ(std::string(txtstr(saved)), state());
@@ -157,7 +157,7 @@ TEST_F(Commands, SaveStoresThePlayOfTheCurrentGridOnlyWhenThereIsOne) {
   curgrid = 0;
   lstclear(gridsaves);
   plat::hlboxanswer(IDYES);
-  cmdarrive(win, 29);
+  cmdarrive(win, cmdsave);
   EXPECT_EQ(plat::hlboxes().size(), 2u);
   EXPECT_EQ(lstcount(gridsaves), 0);
 }
@@ -167,10 +167,10 @@ TEST_F(Commands, ReturningToTheFixedNumbersClearsPlayHistoryAndStopwatch) {
   play(2);
   gridchronos[1].seconds = 1234;
   plat::hlboxanswer(IDNO);
-  cmdarrive(win, 27);
+  cmdarrive(win, cmdfixed);
   EXPECT_NE(state(), fresh);
   plat::hlboxanswer(IDYES);
-  cmdarrive(win, 27);
+  cmdarrive(win, cmdfixed);
   EXPECT_EQ(plat::hlboxes()[1].flags & 0xFF0, 0x130u);
   for (int i = 1; i <= g0().ncells; i++) {
     if (!cellgiven(g0(), i)) {
@@ -183,10 +183,10 @@ TEST_F(Commands, ReturningToTheFixedNumbersClearsPlayHistoryAndStopwatch) {
 
 TEST_F(Commands, PauseMinimisesTheWindowOnYes) {
   plat::hlboxanswer(IDNO);
-  cmdarrive(win, 20);
+  cmdarrive(win, cmdpause);
   EXPECT_FALSE(IsIconic(win));
   plat::hlboxanswer(IDYES);
-  cmdarrive(win, 20);
+  cmdarrive(win, cmdpause);
   EXPECT_TRUE(IsIconic(win));
   EXPECT_EQ(minimised, 1);
 }
@@ -194,7 +194,7 @@ TEST_F(Commands, PauseMinimisesTheWindowOnYes) {
 TEST_F(Commands, GridButtonsAskThenSwitchToTheirGrid) {
   struct {
     int id, grid;
-  } cases[] = {{31, 2}, {30, 5}, {34, 1}};
+  } cases[] = {{cmdgrid2, 2}, {cmdgrid5, 5}, {cmdgrid1, 1}};
   for (auto k : cases) {
     plat::hlboxanswer(IDYES);
     redrawreq = 0;

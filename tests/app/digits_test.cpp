@@ -11,45 +11,45 @@ class Digits : public AppTest {};
 
 TEST_F(Digits, SixSixTimesTurnsTheOverlayOn) {
   for (int k = 1; k <= 5; k++) {
-    setdigit('K', 6);
+    setdigit(digitbykey, 6);
     EXPECT_EQ(sixview, 0) << k;
   }
   redrawreq = 0;
-  setdigit('K', 6);
+  setdigit(digitbykey, 6);
   EXPECT_EQ(sixview, 1);
   EXPECT_EQ(redrawreq, 1);  // the overlay changed
-  setdigit('K', 6);
+  setdigit(digitbykey, 6);
   EXPECT_EQ(sixview, 1);
   EXPECT_EQ(sixcount, 6);
-  setdigit('K', 2);
+  setdigit(digitbykey, 2);
   EXPECT_EQ(sixview, 0);
   EXPECT_EQ(sixcount, 0);
   for (int k = 1; k <= 5; k++) pickdigit(6);
-  setdigit('T', 6);
+  setdigit(digitbypicker, 6);
   EXPECT_EQ(sixview, 1);
 }
 
 TEST_F(Digits, KindsOfChoice) {
   redrawreq = 0;
-  setdigit('K', 1);  // unchanged: no redraw
+  setdigit(digitbykey, 1);  // unchanged: no redraw
   EXPECT_EQ(redrawreq, 0);
-  setdigit('K', 3);
+  setdigit(digitbykey, 3);
   EXPECT_EQ(curdigit, 3);
   EXPECT_EQ(redrawreq, 1);
   EXPECT_EQ(lastcursor, 3);
   redrawreq = 0;
-  setdigit('F', 3);  // a given's value: redrawn even when unchanged
+  setdigit(digitbygiven, 3);  // a given's value: redrawn even when unchanged
   EXPECT_EQ(redrawreq, 1);
   redrawreq = 0;
   setdigit('x', 5);  // other kinds only set the digit
   EXPECT_EQ(curdigit, 5);
   EXPECT_EQ(redrawreq, 0);
   EXPECT_EQ(lastcursor, 3);
-  for (int d : {-1, 7, 9}) setdigit('K', d);
+  for (int d : {-1, 7, 9}) setdigit(digitbykey, d);
   EXPECT_EQ(curdigit, 5);
   pickdigit(0);
   EXPECT_EQ(curdigit, 0);
-  EXPECT_EQ(lastcursor, 0);
+  EXPECT_EQ(lastcursor, cursieraser);
 }
 
 TEST_F(Digits, KeysAreSeenAtTheNextPoll) {

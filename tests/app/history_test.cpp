@@ -21,45 +21,45 @@ using strs = std::vector<std::string>;
 class History : public AppTest {};
 
 TEST_F(History, MovesAreRecordedAsTheirTexts) {
-  recordmove(1, 3, 12);
-  recordmove(2, 4, 7);
+  recordmove(movewrite, 3, 12);
+  recordmove(moveerase, 4, 7);
   recordmove(3, 5, 8);  // neither a write nor an erase
   EXPECT_EQ(entries(movehist), (strs{"v3,12", "/v4,7"}));
   EXPECT_EQ(movehist.cursor, 2);
 }
 
 TEST_F(History, AWriteAndItsEraseCancelOut) {
-  recordmove(1, 2, 4);
-  recordmove(1, 3, 12);
-  recordmove(2, 3, 12);
+  recordmove(movewrite, 2, 4);
+  recordmove(movewrite, 3, 12);
+  recordmove(moveerase, 3, 12);
   EXPECT_EQ(entries(movehist), strs{"v2,4"});
-  recordmove(2, 5, 9);  // an erase of a restored value, then the value written back
-  recordmove(1, 5, 9);
+  recordmove(moveerase, 5, 9);  // an erase of a restored value, then the value written back
+  recordmove(movewrite, 5, 9);
   EXPECT_EQ(entries(movehist), strs{"v2,4"});
   EXPECT_EQ(movehist.cursor, 1);
-  recordmove(1, 3, 12);
-  recordmove(2, 3, 11);  // another cell: both stay
+  recordmove(movewrite, 3, 12);
+  recordmove(moveerase, 3, 11);  // another cell: both stay
   EXPECT_EQ(movehist.cursor, 3);
 }
 
 TEST_F(History, OldErasesGoWithTheirWrites) {
-  recordmove(1, 1, 5);
-  recordmove(1, 2, 6);
-  recordmove(2, 1, 5);
-  recordmove(1, 3, 7);
-  recordmove(1, 4, 8);
+  recordmove(movewrite, 1, 5);
+  recordmove(movewrite, 2, 6);
+  recordmove(moveerase, 1, 5);
+  recordmove(movewrite, 3, 7);
+  recordmove(movewrite, 4, 8);
   EXPECT_EQ(entries(movehist), (strs{"v1,5", "v2,6", "/v1,5", "v3,7", "v4,8"}));
-  recordmove(1, 5, 9);
+  recordmove(movewrite, 5, 9);
   EXPECT_EQ(entries(movehist), (strs{"v2,6", "v3,7", "v4,8", "v5,9"}));
   EXPECT_EQ(movehist.cursor, 4);
 }
 
 TEST_F(History, AnEraseWithoutItsWriteIsDroppedOnceOld) {
-  recordmove(2, 6, 3);  // a value restored from the saved state
-  recordmove(1, 1, 1);
-  recordmove(1, 2, 2);
+  recordmove(moveerase, 6, 3);  // a value restored from the saved state
+  recordmove(movewrite, 1, 1);
+  recordmove(movewrite, 2, 2);
   EXPECT_EQ(lstcount(movehist), 3);
-  recordmove(1, 3, 4);
+  recordmove(movewrite, 3, 4);
   EXPECT_EQ(entries(movehist), (strs{"v1,1", "v2,2", "v3,4"}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(History, UndoAndRedoWalkTheCursor) {
   histredo(movehist, out);
   EXPECT_STREQ(txtstr(out), "v1,1");
   // A new move drops the redo tail.
-  recordmove(1, 4, 9);
+  recordmove(movewrite, 4, 9);
   EXPECT_EQ(entries(movehist), (strs{"v1,1", "v4,9"}));
   EXPECT_FALSE(histcanredo(movehist));
   histreset(movehist);
@@ -131,19 +131,19 @@ TEST_F(HistoryStep, UndoAndRedoSetTheCells) {
   int c = 1;
   while (gridslots[0].cells[c].given) c++;
   setcellval(gridslots[0], c, 3);
-  recordmove(1, 3, c);
-  histstep(6);
+  recordmove(movewrite, 3, c);
+  histstep(stepundo);
   EXPECT_EQ(value(c), 0);
-  histstep(6);  // nothing left to undo
+  histstep(stepundo);  // nothing left to undo
   EXPECT_EQ(movehist.cursor, 0);
-  histstep(5);
+  histstep(stepredo);
   EXPECT_EQ(value(c), 3);
-  recordmove(1, 4, c + 1);
+  recordmove(movewrite, 4, c + 1);
   setcellval(gridslots[0], c, 0);
-  recordmove(2, 3, c);  // the erase of the 3
-  histstep(6);
+  recordmove(moveerase, 3, c);  // the erase of the 3
+  histstep(stepundo);
   EXPECT_EQ(value(c), 3);
-  histstep(5);
+  histstep(stepredo);
   EXPECT_EQ(value(c), 0);
   histstep(7);  // no such direction
   EXPECT_EQ(movehist.cursor, 3);
@@ -157,9 +157,9 @@ TEST_F(HistoryStep, EntriesWithoutAValueOrACellOfTheGridChangeNothing) {
   const std::string moves[] = {"p3,1", "x2,2", "v2," + std::to_string(n + 1), "v2,0",
                                " / V 2 , -1"};
   for (const std::string& m : moves) histpush(movehist, m.c_str());
-  for (int k = 0; k < 5; k++) histstep(6);
+  for (int k = 0; k < 5; k++) histstep(stepundo);
   EXPECT_EQ(movehist.cursor, 0);
-  for (int k = 0; k < 5; k++) histstep(5);
+  for (int k = 0; k < 5; k++) histstep(stepredo);
   EXPECT_EQ(movehist.cursor, 5);
   for (int c = 1; c <= n; c++) EXPECT_EQ(value(c), before[c - 1]) << c;
 }
@@ -171,7 +171,7 @@ TEST_F(HistoryStep, ThePrefixesIgnoreBlanksAndCase) {
   txtset(m, " / V 5,");
   txtcat(m, std::to_string(c).c_str());
   histpush(movehist, txtstr(m));
-  histstep(6);  // undo of an erase
+  histstep(stepundo);  // undo of an erase
   EXPECT_EQ(value(c), 5);
 }
 

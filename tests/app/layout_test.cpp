@@ -70,19 +70,19 @@ TEST_F(Layout, ATallGridScrollsOverItsOverflowInCellSizes) {
   ASSERT_EQ(wintop, 60);
   ASSERT_EQ(overy, 100);
   EXPECT_EQ(scrolly, 0.0f);
-  EXPECT_EQ(arrows[2], 0);
-  EXPECT_EQ(arrows[3], 1);
-  for (int k = 0; k < 5; k++) stepscroll(5);
+  EXPECT_EQ(arrows[arrowtop], 0);
+  EXPECT_EQ(arrows[arrowbottom], 1);
+  for (int k = 0; k < 5; k++) stepscroll(scrolldown);
   EXPECT_EQ(layoutok, 0);
   relayout(win);
   EXPECT_FLOAT_EQ(scrolly, 100.0f / 70);
-  EXPECT_EQ(arrows[2], 1);
-  EXPECT_EQ(arrows[3], 0);
+  EXPECT_EQ(arrows[arrowtop], 1);
+  EXPECT_EQ(arrows[arrowbottom], 0);
   EXPECT_EQ(curdc->orgy, extup - 100);
-  stepscroll(4);
+  stepscroll(scrollup);
   relayout(win);
   EXPECT_FLOAT_EQ(scrolly, 100.0f / 70 - 1);
-  EXPECT_EQ(arrows[2] + arrows[3], 2);
+  EXPECT_EQ(arrows[arrowtop] + arrows[arrowbottom], 2);
 }
 
 TEST_F(Layout, ADragMovesByCellSizesAndIsClampedAtTheNextLayout) {
@@ -109,9 +109,9 @@ TEST_F(Layout, TheShapeHoldsPanelStripTitlePieceHexagonsAndBothArrowsOfADirectio
   int hx = dx + curdc->curx + g.hexes[1].hx, hy = dy + curdc->cury - g.hexes[1].hy;
   EXPECT_TRUE(plat::hlinregion(win, hx, hy));
   // Only the bottom arrow is shown, yet the top arrow's triangle is part of the shape.
-  ASSERT_EQ(arrows[2], 0);
-  int tx = (arrowtris[2][0].x + arrowtris[2][1].x + arrowtris[2][2].x) / 3;
-  int ty = (arrowtris[2][0].y + arrowtris[2][1].y + arrowtris[2][2].y) / 3;
+  ASSERT_EQ(arrows[arrowtop], 0);
+  int tx = (arrowtris[arrowtop][0].x + arrowtris[arrowtop][1].x + arrowtris[arrowtop][2].x) / 3;
+  int ty = (arrowtris[arrowtop][0].y + arrowtris[arrowtop][1].y + arrowtris[arrowtop][2].y) / 3;
   EXPECT_TRUE(plat::hlinregion(win, dx + tx, dy + ty));
 }
 
@@ -127,22 +127,22 @@ TEST_F(Layout, ARegionIsHandedToTheWindowOnceAndNeverInTheRulesPages) {
   relayout(win);
   EXPECT_EQ(mainrgn.owned, 1);
   EXPECT_NE(mainrgn.rgn, first);
-  setmode(6);
+  setmode(rulesmode);
   applyregion(win);
   EXPECT_EQ(mainrgn.owned, 1);
-  setmode(5);
+  setmode(playmode);
 }
 
 TEST_F(Layout, WithoutAHexagonArrayTheLayoutKeepsItsValuesAndTheShapeHasNoGrid) {
   relayout(win);
   int16_t w = winw, h = winh;
   gridclear(gridslots[1]);
-  setmode(6);  // slot 1, no grid built
+  setmode(rulesmode);  // slot 1, no grid built
   relayout(win);
   EXPECT_EQ(winw, w);
   EXPECT_EQ(winh, h);
   EXPECT_TRUE(plat::rgnisempty(gridrgn.rgn));
-  setmode(5);
+  setmode(playmode);
 }
 
 // On a screen smaller than the panel part the window's corner comes back onto the screen and
@@ -187,14 +187,14 @@ TEST_F(Placement, HiddenUntilReadyThenShownAtTheRememberedCorner) {
 TEST_F(Placement, TheRulesPagesGetAnEightHundredBySixHundredClientArea) {
   winh = 1500;
   winw = 1300;
-  setmode(6);
+  setmode(rulesmode);
   dropregion(win);
   RECT c = {};
   GetClientRect(win, &c);
   EXPECT_EQ(c.right, 800);
   EXPECT_EQ(c.bottom, 600);
   EXPECT_FALSE(plat::hlhasregion(win));
-  setmode(5);
+  setmode(playmode);
 }
 
 TEST_F(Placement, TheWindowRectTakesTheTallestOfPanelLayoutAndPanelPart) {

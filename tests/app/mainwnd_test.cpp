@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
 #include "app/gamechrono.h"
 #include "app/layout.h"
 #include "app/messages.h"
@@ -91,7 +92,7 @@ TEST_F(MainWndTest, AFirstStartTakesTheStartValuesAndShowsAtTheFirstPaint) {
               EXPECT_STREQ(wintitle, "Tessak demo 169");
               EXPECT_STREQ(exename, "Tessak-demo169");
               EXPECT_STREQ(settingsfile, "Tessak demo 169.TXT");
-              EXPECT_EQ(appmode, 5);
+              EXPECT_EQ(appmode, playmode);
               EXPECT_TRUE(plat::hlvisible(mainwnd));
               EXPECT_TRUE(plat::hlhasregion(mainwnd));
               EXPECT_FALSE(plat::hlvisible(splash.wnd));
@@ -112,7 +113,7 @@ TEST_F(MainWndTest, TheQuitQuestionAnsweredNoKeepsTheGame) {
                              ASSERT_EQ(plat::hlboxes().size(), 1u);
                              const plat::hlboxrec& b = plat::hlboxes()[0];
                              txt q;
-                             msgtext(q, 9, nullptr, nullptr);
+                             msgtext(q, msgquit, nullptr, nullptr);
                              EXPECT_EQ(b.text, txtstr(q));
                              EXPECT_EQ(b.flags & 0x110u, 0x110u);
                              EXPECT_TRUE(plat::hlvisible(mainwnd));
@@ -238,7 +239,7 @@ TEST_F(MainWndTest, ThePointerOverACellShowsItsNameInTheStatusField) {
                            },
                            [] {
                              txt want;
-                             cellref(gridslots[0], want, 1, 1, " ");
+                             cellref(gridslots[0], want, refcol, 1, " ");
                              EXPECT_FALSE(txtempty(want));
                              EXPECT_EQ(plat::hltext(statusstatic), txtstr(want));
                              POINT q = offcell();
@@ -274,7 +275,7 @@ TEST_F(MainWndTest, TheScrollNoticeComesOnceAndAnArrowStepsTheScroll) {
                   EXPECT_LT(a, 4);
                   if (a == 4) return steps{closestep()};
                   txt notice;
-                  msgtext(notice, 2, nullptr, nullptr);
+                  msgtext(notice, msgscrolling, nullptr, nullptr);
                   EXPECT_EQ(plat::hlboxes().size(), 1u);
                   if (!plat::hlboxes().empty()) {
                     EXPECT_EQ(plat::hlboxes()[0].text, txtstr(notice));
@@ -300,9 +301,9 @@ TEST_F(MainWndTest, TheScrollNoticeComesOnceAndAnArrowStepsTheScroll) {
 TEST_F(MainWndTest, TheRulesPagesPaintTheirPictureAndNumber) {
   EXPECT_EQ(rungame([] {
               static HBITMAP first;
-              return steps{[] { PostMessageA(mainwnd, WM_COMMAND, 24, 0); },
+              return steps{[] { PostMessageA(mainwnd, WM_COMMAND, cmdrules, 0); },
                            [] {
-                             EXPECT_EQ(appmode, 6);
+                             EXPECT_EQ(appmode, rulesmode);
                              EXPECT_EQ(rulepage, 1);
                              first = pageimgs[0].bmp;
                              EXPECT_NE(first, nullptr);
@@ -331,9 +332,9 @@ TEST_F(MainWndTest, TheRulesPagesPaintTheirPictureAndNumber) {
                              for (POINT p : {POINT{400, 300}, POINT{774, 25}, POINT{200, 450}})
                                EXPECT_EQ(im.at(p.x, p.y), 0xFFFF00u) << p.x << "," << p.y;
                              rulepage = 1;
-                             PostMessageA(mainwnd, WM_COMMAND, 23, 0);
+                             PostMessageA(mainwnd, WM_COMMAND, cmdbackgrid, 0);
                            },
-                           [] { EXPECT_EQ(appmode, 5); }, closestep()};
+                           [] { EXPECT_EQ(appmode, playmode); }, closestep()};
             }),
             0);
 }

@@ -86,9 +86,9 @@ TEST_F(Messages, TheHowToPageFollowsTheDisplayMode) {
   for (uint8_t lang : {0, 1}) {
     english = lang;
     std::string mode7 = msg(3);
-    slotsetmode(gridslots[0], 9);
+    slotsetmode(gridslots[0], dispcircles);
     std::string mode9 = msg(3);
-    slotsetmode(gridslots[0], 7);
+    slotsetmode(gridslots[0], disphexes);
     EXPECT_NE(mode7, mode9);
     EXPECT_EQ(lines(mode7), lines(mode9));
   }

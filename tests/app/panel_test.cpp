@@ -138,7 +138,7 @@ TEST_F(PanelTest, TheSizeButtonsFollowTheCellSize) {
 
 TEST_F(PanelTest, RulesPagesShowTheirButtonsByPage) {
   makeplaypanel();
-  setmode(6);
+  setmode(rulesmode);
   struct {
     int16_t page;
     bool prev, next;
@@ -156,7 +156,7 @@ TEST_F(PanelTest, RulesPagesShowTheirButtonsByPage) {
   EXPECT_FALSE(hlenabled(sizeupbtn));
   EXPECT_FALSE(hlenabled(savebtn));
   EXPECT_TRUE(hlenabled(rulesbtn));
-  setmode(5);
+  setmode(playmode);
   panelstates();
   for (HWND h : {prevpagebtn, nextpagebtn, backbtn}) EXPECT_FALSE(hlvisible(h));
   EXPECT_TRUE(hlenabled(langbtn));
@@ -165,7 +165,7 @@ TEST_F(PanelTest, RulesPagesShowTheirButtonsByPage) {
 TEST_F(PanelTest, OutsidePlayOnlyThePlayButtonsAreDisabled) {
   cellsize = 50;
   histpush(movehist, "v3,12,");
-  setmode(1);
+  setmode(startmode);
   mkpanel(nullptr, SW_SHOW);
   for (HWND h : {undobtn, redobtn, erasebtn, infobtn, fixedbtn, pausebtn, savebtn})
     EXPECT_FALSE(hlenabled(h));
@@ -203,7 +203,7 @@ TEST_F(PanelTest, CaptionsInTheLanguageAndMode) {
   EXPECT_EQ(tipover(50, 85), "Select grid #3  ");
   EXPECT_EQ(tipover(70, 312), "Select number 1  ");
   EXPECT_EQ(tipover(35, 25), "Language  ");
-  setmode(6);
+  setmode(rulesmode);
   settips();
   EXPECT_EQ(tipover(45, 255), "");
   EXPECT_EQ(tipover(40, 540), "Previous page  ");

@@ -162,8 +162,8 @@ TEST_F(GridSwitch, NoLeavesTheGridAndPlayButReappliesTheModeAndPlay) {
   int c = findcell(1, 0), v = candof(c);
   act(c, v);
   txt before;
-  getplaystate(g0(), 3, before);
-  g0().dispmode = 8;
+  getplaystate(g0(), stateplay, before);
+  g0().dispmode = 8;  // a mode the game never sets
   playactive = 0;
   plat::hlboxanswer(IDNO);
   EXPECT_EQ(switchgrid(win, 2, "", 1), 0);
@@ -172,9 +172,9 @@ TEST_F(GridSwitch, NoLeavesTheGridAndPlayButReappliesTheModeAndPlay) {
   EXPECT_EQ(plat::hlboxes()[0].flags & 0xF0, unsigned(MB_ICONQUESTION));
   EXPECT_EQ(curgrid, 1);
   txt after;
-  getplaystate(g0(), 3, after);
+  getplaystate(g0(), stateplay, after);
   EXPECT_STREQ(txtstr(after), txtstr(before));
-  EXPECT_EQ(g0().dispmode, 7);
+  EXPECT_EQ(g0().dispmode, disphexes);
   EXPECT_EQ(playactive, 1);
   EXPECT_EQ(boxdepth, 0);
 }
@@ -187,7 +187,7 @@ TEST_F(GridSwitch, YesLoadsTheGridWithItsSavedStateAndAFreshHistory) {
   int c = findcell(1, 0), v = candof(c);
   setcellval(g0(), c, v);
   txt saved;
-  getplaystate(g0(), 3, saved);
+  getplaystate(g0(), stateplay, saved);
   setgridsave(2, txtstr(saved));
   ASSERT_EQ(switchgrid(win, 1, "", 0), 1);
   gridrefresh(g0());
@@ -197,26 +197,26 @@ TEST_F(GridSwitch, YesLoadsTheGridWithItsSavedStateAndAFreshHistory) {
   plat::hlboxanswer(IDYES);
   EXPECT_EQ(switchgrid(win, 2, "", 1), 1);
   EXPECT_EQ(curgrid, 2);
-  EXPECT_EQ(appmode, 5);
+  EXPECT_EQ(appmode, playmode);
   EXPECT_EQ(layoutok, 0);
   EXPECT_EQ(hilitered + hilitegreen + hiliteorange, 0);
   EXPECT_EQ(lstcount(movehist), 0);
   gridrefresh(g0());
   txt now;
-  getplaystate(g0(), 3, now);
+  getplaystate(g0(), stateplay, now);
   EXPECT_STREQ(txtstr(now), txtstr(saved));
 }
 
 TEST_F(GridSwitch, TheGridInUseAsksToReloadAndLosesUnsavedMoves) {
   txt fresh;
-  getplaystate(g0(), 3, fresh);
+  getplaystate(g0(), stateplay, fresh);
   act(findcell(1, 0), candof(findcell(1, 0)));
   plat::hlboxanswer(IDYES);
   EXPECT_EQ(switchgrid(win, 1, "", 1), 1);
   gridrefresh(g0());
   ASSERT_EQ(plat::hlboxes().size(), 1u);
   txt now;
-  getplaystate(g0(), 3, now);
+  getplaystate(g0(), stateplay, now);
   EXPECT_STREQ(txtstr(now), txtstr(fresh));
   // Message 5 differs from message 4 for the same grid number.
   plat::hlboxanswer(IDNO);
@@ -224,11 +224,34 @@ TEST_F(GridSwitch, TheGridInUseAsksToReloadAndLosesUnsavedMoves) {
   EXPECT_NE(plat::hlboxes()[0].text, plat::hlboxes()[1].text);
 }
 
-TEST_F(GridSwitch, AGridNumberWithoutAnIdLoadsNothingAndStillEndsInPlay) {
-  EXPECT_EQ(switchgrid(win, 9, "", 0), 1);
-  EXPECT_EQ(curgrid, 9);
-  EXPECT_EQ(appmode, 5);
-  EXPECT_EQ(playactive, 1);
+// A grid number without an id, or a code that names no grid, asks nothing and changes
+// nothing: the grid, its play, curgrid, the history, the mode and the clock stay; two beeps.
+TEST_F(GridSwitch, ACodeThatDoesNotLoadChangesNothing) {
+  struct tried {
+    int16_t n;
+    const char* id;
+    int ask;
+  };
+  int c = findcell(1, 0);
+  act(c, candof(c));
+  txt before;
+  getplaystate(g0(), stateplay, before);
+  int moves = lstcount(movehist);
+  playactive = 0;
+  for (tried t : {tried{9, "", 0}, tried{2, "no-such-grid", 1}, tried{0, "", 1}}) {
+    beeps();
+    EXPECT_EQ(switchgrid(win, t.n, t.id, t.ask), 0) << t.n;
+    EXPECT_EQ(beeps(), "800/5,1200/5,") << t.n;
+    EXPECT_TRUE(plat::hlboxes().empty()) << t.n;
+    EXPECT_EQ(curgrid, 1);
+    txt after;
+    getplaystate(g0(), stateplay, after);
+    EXPECT_STREQ(txtstr(after), txtstr(before));
+    EXPECT_EQ(lstcount(movehist), moves);
+    EXPECT_EQ(curslot, &gridslots[0]);
+    EXPECT_EQ(playactive, 0);
+    EXPECT_EQ(boxdepth, 0);
+  }
 }
 
 TEST_F(GridSwitch, SlotsFoundByIdIgnoringCaseAndTheFirstFreeOne) {

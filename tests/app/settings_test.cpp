@@ -110,7 +110,7 @@ TEST_F(Settings, SpacesOfAHandEditedStateAreLeftOut) {
   EXPECT_EQ(read(file), first);
 }
 
-TEST_F(Settings, TimesGoOnlyWithASavedEntryAboveZeroAndTheOptionOn) {
+TEST_F(Settings, TimesGoOnlyWithASavedEntryAboveZero) {
   curgrid = 2;
   setgridsave(2, "AB");           // entries 1 and 2; grid 1's is empty
   chronoadd(gridchronos[1], 5);   // an empty entry still has its time
@@ -120,9 +120,10 @@ TEST_F(Settings, TimesGoOnlyWithASavedEntryAboveZeroAndTheOptionOn) {
   EXPECT_NE(s.find("\r\ntps1=5\r\ngv2:A=AB\r\n"), std::string::npos) << s;
   EXPECT_EQ(s.find("tps2"), std::string::npos);  // 0 seconds
   EXPECT_EQ(s.find("tps4"), std::string::npos);
-  chronoopt = 0;
+  chronoopt = 0;  // the option off keeps the times as they stand
   ASSERT_EQ(writesettings(), 1);
-  EXPECT_EQ(read(file).find("tps"), std::string::npos);
+  EXPECT_NE(read(file).find("\r\nchro=0\r\n"), std::string::npos);
+  EXPECT_EQ(read(file).substr(read(file).find("\r\ntps1=")), s.substr(s.find("\r\ntps1=")));
 }
 
 TEST_F(Settings, RunningTimeIsWrittenAndReadBack) {
@@ -178,7 +179,7 @@ TEST_F(Settings, TheLargestStatesOfTheDemoGridsComeBackWhole) {
     // Two marks in every cell: the longest token of each cell.
     for (int c = 1; c <= gridslots[0].ncells; c++) gridslots[0].cells[c].marks = 0x12;
     txt state;
-    getplaystate(gridslots[0], 3, state);
+    getplaystate(gridslots[0], stateplay, state);
     setgridsave(n, txtstr(state));
   }
   curgrid = 1;
@@ -250,7 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "ABCD"},
         // The old format keeps the current grid's state in its "gri" line.
         readcase{"ver=1\r\ngri=2,1234560\r\n", 2, 50, 60, 60, 0, 1, 0, "ABCDEFG"},
-        readcase{"gri=2,16\r\ngv2:A=XY\r\n", 2, 50, 60, 60, 0, 1, 0, "AF"},
+        // Pieces of the current format are read whatever the "ver" line says, and win over
+        // an old-format state.
+        readcase{"gri=2,16\r\ngv2:A=XY\r\n", 2, 50, 60, 60, 0, 1, 0, "XY"},
+        readcase{"gri=2,16\r\ngv3:A=XY\r\n", 2, 50, 60, 60, 0, 1, 0, "AF"},
         // Grids the demo does not offer play grid 1.
         readcase{"ver=3.6\r\ngri=9\r\n", 1, 50, 60, 60, 0, 1, 0, ""},
         readcase{"ver=3.6\r\ngri=-2\r\n", 1, 50, 60, 60, 0, 1, 0, ""},

@@ -51,7 +51,7 @@ void UiTest::TearDown() {
 }
 
 void makeplaypanel() {
-  setmode(5);
+  setmode(playmode);
   mkpanel(nullptr, SW_SHOW);
   pickergeom();
 }

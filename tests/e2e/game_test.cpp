@@ -3,17 +3,15 @@
 // and a second start finds the progress again. Each start runs in a process of its own, forked
 // from a test process that has not run the game, so that the second start is a fresh one.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/shellvals.h"
 #include "grid/cellvals.h"
-#include "grid/records.h"
+#include "tests/e2e/gamedir_fixture.h"
+#include "tests/e2e/solver_fixture.h"
 #include "tests/gamerun_fixture.h"
 
 namespace fs = std::filesystem;
@@ -22,86 +20,25 @@ namespace {
 
 using step = gamestep;
 
-// The values of a solution of the playing grid: its filled cells kept, the others found by
-// trying the digits in order; a value may stand in a cell when none of the twelve cells that
-// share a hexagon with it holds it.
-struct solver {
-  grid& g;
-  std::vector<int> vals;
-
-  explicit solver(grid& gr) : g(gr), vals(gr.ncells + 1) {
-    calccands(g);  // builds the neighbour rows
-    for (int i = 1; i <= g.ncells; i++) vals[i] = cellval(g, i);
-  }
-  bool fits(int c, int v) const {
-    for (int k = 0; k < 12; k++)
-      if (int o = cellnbr(g, c, k); o > 0 && vals[o] == v) return false;
-    return true;
-  }
-  bool solve(int c) {
-    while (c <= g.ncells && vals[c] != 0) c++;
-    if (c > g.ncells) return true;
-    for (int v = 1; v <= 6; v++) {
-      if (!fits(c, v)) continue;
-      vals[c] = v;
-      if (solve(c + 1)) return true;
-    }
-    vals[c] = 0;
-    return false;
-  }
-};
-
-std::string readfile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-class GameTest : public ::testing::Test {
- protected:
-  std::string dir, olddir;
-  void SetUp() override {
-    std::string t = (fs::temp_directory_path() / "tessak-e2e-XXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    dir = t;
-    olddir = fs::current_path().string();
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(olddir);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-};
+using GameTest = GameDir;
 
 // The first start: grid 1 shown, filled cell by cell with the digit keys and left clicks,
 // congratulated, saved on the offer, and closed.
 std::vector<step> playgrid1() {
-  std::vector<step> steps;
   EXPECT_TRUE(plat::hlvisible(mainwnd));
   EXPECT_EQ(curgrid, 1);
   EXPECT_EQ(plat::hltext(mainwnd), std::string(wintitle));
   grid& g = gridslots[0];
   EXPECT_GT(g.ncells, 0);
   EXPECT_FALSE(gridfull(g));
-  solver s(g);
-  EXPECT_TRUE(s.solve(1));
-  std::vector<int> todo;
-  for (int i = 1; i <= g.ncells; i++)
-    if (g.cells[i].value == 0) todo.push_back(i);
-  for (size_t n = 0; n < todo.size(); n++) {
-    int c = todo[n], v = s.vals[c];
-    steps.push_back([c, v, last = n + 1 == todo.size()] {
-      if (last) {
-        plat::hlboxanswer(IDOK);   // the congratulation
-        plat::hlboxanswer(IDYES);  // the offer to save
-      }
-      POINT p = cellpoint(c);
-      plat::hlkey('0' + v);
-      plat::hlclick(mainwnd, p.x, p.y);
-    });
-  }
+  int c = 0, v = 0;
+  std::vector<step> steps = fillbutlast(c, v);
+  EXPECT_GT(c, 0);
+  steps.push_back([c, v] {
+    plat::hlboxanswer(IDOK);   // the congratulation
+    plat::hlboxanswer(IDYES);  // the offer to save
+    writestep(c, v)();
+  });
   steps.push_back([] {
     EXPECT_TRUE(gridfull(gridslots[0]));
     const auto& b = plat::hlbeeps();

@@ -55,7 +55,7 @@ TEST_F(LoaderTest, ThePlaceholderCodeLoadsNothing) {
   EXPECT_EQ(editionno, 169);
   EXPECT_EQ(gridcount, 5);
   EXPECT_EQ(deflevel, 0);
-  EXPECT_EQ(loadmode, 7);
+  EXPECT_EQ(loadmode, disphexes);
   EXPECT_STREQ(txtstr(s.gridid), "1251-1");
   EXPECT_EQ(s.ncells, cells);
   EXPECT_TRUE(lstisempty(deflines));

@@ -149,11 +149,11 @@ TEST_F(GridPosTest, CellReference) {
   c.col = 5;
   c.colrank = 2;
   txt out;
-  cellref(g, out, 1, 4, " ");
+  cellref(g, out, refcol, 4, " ");
   EXPECT_STREQ(txtstr(out), "L3 C5");
-  cellref(g, out, 0, 4, ":");
+  cellref(g, out, refrank, 4, ":");
   EXPECT_STREQ(txtstr(out), "L3:-P2");
-  cellref(g, out, 1, 11, " ");
+  cellref(g, out, refcol, 11, " ");
   EXPECT_STREQ(txtstr(out), "");
 }
 

@@ -39,7 +39,7 @@ TEST_F(SlotTest, ANewSlot) {
   EXPECT_EQ(s.textheight, 10);  // set so by the reset, not 15 x 0.55
   EXPECT_EQ(s.levelpct, 100);
   EXPECT_EQ(s.rotation, 0);
-  EXPECT_EQ(s.dispmode, 7);
+  EXPECT_EQ(s.dispmode, disphexes);
   EXPECT_STREQ(txtstr(s.gridid), "");
   EXPECT_EQ(s.dc, nullptr);
   EXPECT_EQ(s.sizedev, 0);
@@ -122,7 +122,7 @@ TEST_F(SlotTest, ApplyBringsTheThresholdRotationAndSize) {
   slotsetlevel(s, 3);
   EXPECT_EQ(s.level, 3);
   txt out;
-  EXPECT_EQ(slotleveltext(s, out, 11, 0), 3);
+  EXPECT_EQ(slotleveltext(s, out, levelshown, 0), 3);
   EXPECT_STREQ(txtstr(out), "3");
 }
 
@@ -139,16 +139,16 @@ TEST_F(SlotTest, AResetSlotBuildsAgain) {
 TEST_F(SlotTest, ModesAndMarkLayouts) {
   gridslot s;
   sethexsize(s, 40);
-  slotsetmode(s, 9);
-  EXPECT_EQ(s.dispmode, 9);
+  slotsetmode(s, dispcircles);
+  EXPECT_EQ(s.dispmode, dispcircles);
   markoff rows[6];
   std::memcpy(rows, s.markab, sizeof rows);
-  slotsetmode(s, 7);
+  slotsetmode(s, disphexes);
   EXPECT_NE(std::memcmp(rows, s.markab, sizeof rows), 0);  // the triangle layout
   slotsetmode(s, 8);  // no layout of its own: the triangle one stays
   EXPECT_EQ(s.dispmode, 8);
   EXPECT_TRUE(slotismode(s, 8));
-  EXPECT_FALSE(slotismode(s, 7));
+  EXPECT_FALSE(slotismode(s, disphexes));
   EXPECT_TRUE(slotinmodes(s, 7, 8));
   EXPECT_TRUE(slotinmodes(s, 8, 10));
   EXPECT_FALSE(slotinmodes(s, 9, 10));
@@ -211,7 +211,7 @@ TEST_F(SlotTest, CopyTakesTheDefinitionAndSettings) {
   src.cellsz = 50;
   src.textheight = 27;
   src.levelpct = 85;
-  src.dispmode = 9;
+  src.dispmode = dispcircles;
   src.rotation = 90;
   slotsetpos(src, 1, 2, 3, 4, 5, 6);
   slotcopy(s, src);
@@ -227,7 +227,7 @@ TEST_F(SlotTest, CopyTakesTheDefinitionAndSettings) {
   EXPECT_EQ(s.cellsz, 50);
   EXPECT_EQ(s.textheight, 27);
   EXPECT_EQ(s.levelpct, 85);
-  EXPECT_EQ(s.dispmode, 9);
+  EXPECT_EQ(s.dispmode, dispcircles);
   EXPECT_EQ(s.rotation, 90);
   EXPECT_EQ(s.gridangle, 90);
   EXPECT_FLOAT_EQ(s.x1, 0);  // page positions stay

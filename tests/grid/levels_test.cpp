@@ -147,9 +147,15 @@ TEST_F(LevelsTest, LevelTexts) {
     const char* text;
     int used;
   } cases[] = {
-      {11, 0, "3", 3},          {11, 1, "3-moyen", 3},     {10, 1, "3-middle", 3},
-      {12, 0, "5", 5},          {12, 1, "5-difficile", 5}, {13, 1, "3-middle", 3},
-      {14, 1, "3-moyen", 3},    {15, 0, "3", 3},           {99, 1, "5-difficile", 5},
+      {levelshown, 0, "3", 3},
+      {levelshown, 1, "3-moyen", 3},
+      {levelshownen, 1, "3-middle", 3},
+      {levelthresh, 0, "5", 5},
+      {levelthresh, 1, "5-difficile", 5},
+      {levelsparseen, 1, "3-middle", 3},
+      {levelsparse, 1, "3-moyen", 3},
+      {levelasked, 0, "3", 3},
+      {99, 1, "5-difficile", 5},  // any other kind: the threshold's level
   };
   for (const auto& c : cases) {
     txt out;
@@ -173,7 +179,7 @@ TEST_F(LevelsTest, SevenStaysSevenInTheBaseTexts) {
   needcluevals(g);
   setlevel(g, 7);
   txt out;
-  EXPECT_EQ(leveltext(g, out, 13, 0), 7);
+  EXPECT_EQ(leveltext(g, out, levelsparseen, 0), 7);
 }
 
 TEST_F(LevelsTest, CluesFromValues) {

@@ -18,7 +18,7 @@ class OddGridTest : public PlayTest {};
 
 std::string statetext(grid& g) {
   txt out;
-  getplaystate(g, 3, out);
+  getplaystate(g, stateplay, out);
   return txtstr(out);
 }
 

@@ -58,7 +58,7 @@ void reload(grid& g, const std::string& saved) {
 
 std::string save(grid& g) {
   txt out;
-  getplaystate(g, 3, out);
+  getplaystate(g, stateplay, out);
   return txtstr(out);
 }
 

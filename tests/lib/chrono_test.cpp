@@ -25,6 +25,9 @@ TEST_F(ChronoTest, TextsOfElapsedTimes) {
       {90000, false, "25h 00mn"}, {86400 + 307, true, "1j 0h 05mn 07s"},
       {2 * 86400 + 3 * 3600 + 4 * 60, true, "2j 3h 04mn"}, {3900, true, "1h 05mn"},
       {59, true, " 59s"},  // only a leading "0" is taken off
+      // Hours past the 16-bit field are shown as they are, never wrapped.
+      {9999 * 3600, false, "9999h 00mn"}, {40000 * 3600 + 60, false, "40000h 01mn"},
+      {65536 * 3600, false, "65536h 00mn"},
   };
   for (const auto& c : cases) {
     chrono w;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -87,6 +88,33 @@ TEST_F(Files, Queries) {
   }
   EXPECT_EQ(filesum(sum.c_str()), 256);
   EXPECT_EQ(filesum(missing.c_str()), 0);
+}
+
+// What stands at a name, without ever opening what is not a regular file: a FIFO with no
+// writer would make an open wait for ever.
+TEST_F(Files, StateTellsAMissingFileFromOneThatCannotBeRead) {
+  std::string f = put("f.txt", "x");
+  fs::create_directory(path("sub"));
+  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
+  fs::create_symlink(path("pipe"), path("topipe"));
+  fs::create_symlink("/dev/null", path("todevice"));
+  fs::create_symlink(path("none"), path("dangling"));
+  fs::create_symlink(f, path("tofile"));
+  const struct {
+    std::string p;
+    int state;
+  } cases[] = {{f, filereadable},           {path("tofile"), filereadable},
+               {path("none"), filemissing}, {path("dangling"), filemissing},
+               {"", filemissing},           {path("sub"), fileunreadable},
+               {path("pipe"), fileunreadable}, {path("topipe"), fileunreadable},
+               {path("todevice"), fileunreadable}, {path("none/x"), filemissing}};
+  for (const auto& c : cases) EXPECT_EQ(filestate(c.p.c_str()), c.state) << c.p;
+  // Without permission: only for a user that permissions stop.
+  if (geteuid() != 0) {
+    chmod(f.c_str(), 0);
+    EXPECT_EQ(filestate(f.c_str()), fileunreadable);
+    chmod(f.c_str(), 0644);
+  }
 }
 
 TEST_F(Files, ExistsOnlyForRegularFiles) {

@@ -14,41 +14,41 @@ class ModeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::hlreset();
-    appmode = 0;
+    appmode = nomode;
     appli = 0;
     txtset(modehist, "");
   }
   void TearDown() override {
-    appmode = 0;
+    appmode = nomode;
     plat::hlreset();
   }
 };
 
 TEST_F(ModeTest, BeforeTheResetNoModeMatches) {
-  EXPECT_EQ(modeis(0, 0), 0);
-  EXPECT_EQ(modeis4(0, 1, 5, 6), 0);
-  EXPECT_EQ(modein({0, 5, 6, 10000}), 0);
+  EXPECT_EQ(modeis(nomode, nomode), 0);
+  EXPECT_EQ(modeis4(nomode, startmode, playmode, rulesmode), 0);
+  EXPECT_EQ(modein({nomode, playmode, rulesmode, modeend}), 0);
 }
 
 TEST_F(ModeTest, TestsOfTheMode) {
-  appmode = 5;
-  EXPECT_EQ(modeis(1, 5), 1);
-  EXPECT_EQ(modeis(1, 6), 0);
-  EXPECT_EQ(modeis4(1, 2, 3, 5), 1);
-  EXPECT_EQ(modein({5, 6, 10000}), 1);
-  appmode = 6;
-  EXPECT_EQ(modein({5, 6, 10000}), 1);
+  appmode = playmode;
+  EXPECT_EQ(modeis(startmode, playmode), 1);
+  EXPECT_EQ(modeis(startmode, rulesmode), 0);
+  EXPECT_EQ(modeis4(startmode, 2, 3, playmode), 1);  // 2 and 3 are no mode of the game
+  EXPECT_EQ(modein({playmode, rulesmode, modeend}), 1);
+  appmode = rulesmode;
+  EXPECT_EQ(modein({playmode, rulesmode, modeend}), 1);
   // Values after the end mark are not looked at, and a list without one ends by itself.
-  EXPECT_EQ(modein({1, 10000, 6}), 0);
-  EXPECT_EQ(modein({1, 6}), 1);
+  EXPECT_EQ(modein({startmode, modeend, rulesmode}), 0);
+  EXPECT_EQ(modein({startmode, rulesmode}), 1);
 }
 
 TEST_F(ModeTest, AModeChangeSelectsSlotContextAndPalette) {
   colordisp = 0;
   submode = 3;
   curdc = nullptr;
-  setmode(6);
-  EXPECT_EQ(appmode, 6);
+  setmode(rulesmode);
+  EXPECT_EQ(appmode, rulesmode);
   EXPECT_EQ(submode, 0);
   EXPECT_EQ(curslot, &gridslots[1]);
   EXPECT_EQ(curslotno, 1);
@@ -56,16 +56,16 @@ TEST_F(ModeTest, AModeChangeSelectsSlotContextAndPalette) {
   EXPECT_EQ(colordisp, 1);
   EXPECT_EQ(fillcolor, 0x99FFFFu);
   EXPECT_EQ(outlinecolor, segcolor);
-  setmode(5);
+  setmode(playmode);
   EXPECT_EQ(curslot, &gridslots[0]);
 }
 
 TEST_F(ModeTest, PushedModesStandNewestFirst) {
-  setmode(1);
-  pushmode(5);
-  pushmode(6);
+  setmode(startmode);
+  pushmode(playmode);
+  pushmode(rulesmode);
   EXPECT_STREQ(txtstr(modehist), "5,1,");
-  EXPECT_EQ(appmode, 6);
+  EXPECT_EQ(appmode, rulesmode);
 }
 
 TEST_F(ModeTest, TheSubModeToggles) {

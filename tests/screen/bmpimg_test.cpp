@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/win32/gdi_internal.h"
 #include "screen/bmpimg.h"
+#include "screen/colors.h"
 #include "tests/screen/memdc_fixture.h"
 
 namespace {
@@ -137,8 +138,9 @@ TEST_F(images, EveryRulesPagePictureLoadsAndShrinksOntoThePage) {
   EXPECT_EQ(imgstretch(pageimgs[0], page.dc, 0, 0, 800, 600, 0, 0, 0, 0), 1);
   EXPECT_EQ(page.at(5, 5), white);          // the title band is left free
   EXPECT_EQ(page.at(795, 595), white);
-  EXPECT_GT(page.count(RGB(0, 0, 0)), 500);  // the figure's outlines and digits
-  EXPECT_GT(page.count(RGB(0xFF, 0xF4, 0xC8)), 10000);  // its cells
+  EXPECT_GT(page.count(RGB(0, 0, 0)), 500);  // the figure's outlines and givens
+  EXPECT_GT(page.count(pastel(0x00FFFF)), 10000);  // its cells, in the game's fill
+  EXPECT_GT(page.count(RGB(0xFF, 0, 0xFF)), 200);  // the player's values, as the game shows them
   for (bmpimg& im : pageimgs) imgrelease(im);
 }
 

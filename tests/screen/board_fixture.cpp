@@ -45,7 +45,7 @@ void BoardTest::SetUp() {
   plat::hlreset();
   initmodes();
   resetsession();
-  setmode(5);
+  setmode(playmode);
   cellsize = 40;
   sixview = 0;
   for (uint8_t& a : arrows) a = 0;
@@ -59,7 +59,7 @@ void BoardTest::TearDown() {
   busycount = 0;
   sixview = 0;
   cellsize = 40;
-  appmode = 0;
+  appmode = nomode;
   plat::hlreset();
 }
 

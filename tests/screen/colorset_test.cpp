@@ -15,7 +15,7 @@ class ColourTest : public ::testing::Test {
  protected:
   void SetUp() override { plat::hlreset(); }
   void TearDown() override {
-    appmode = 0;
+    appmode = nomode;
     plat::hlreset();
   }
 };
@@ -32,7 +32,7 @@ void expectplaypalette() {
 }
 
 TEST_F(ColourTest, TheStartUpResetLeavesThePlayPaletteAndTheStartMode) {
-  arrows[2] = 1;
+  arrows[arrowtop] = 1;
   arrownotice = 0;
   nopartners = 0;
   selcell = 7;
@@ -47,20 +47,20 @@ TEST_F(ColourTest, TheStartUpResetLeavesThePlayPaletteAndTheStartMode) {
   EXPECT_EQ(layoutok, 0);
   cellsize = oldsize;
   expectplaypalette();
-  EXPECT_EQ(appmode, 1);
+  EXPECT_EQ(appmode, startmode);
   EXPECT_EQ(appli, 4);
   EXPECT_EQ(colordisp, 1);
   EXPECT_EQ(curslot, &gridslots[0]);
   EXPECT_EQ(curdc, &boarddc);
-  EXPECT_EQ(arrows[2], 0);
+  EXPECT_EQ(arrows[arrowtop], 0);
   EXPECT_EQ(arrownotice, 1);
   EXPECT_EQ(nopartners, 1);
   EXPECT_EQ(selcell, 1);
   EXPECT_EQ(firstpaint, 1);
   // Every later mode change keeps the same palette.
-  setmode(6);
+  setmode(rulesmode);
   expectplaypalette();
-  setmode(5);
+  setmode(playmode);
   expectplaypalette();
 }
 

@@ -86,45 +86,45 @@ class CursorTest : public ::testing::Test {
   void SetUp() override {
     plat::hlreset();
     cursload();
-    appmode = 5;
+    appmode = playmode;
     busycount = 0;
-    lastcursor = 999;
+    lastcursor = cursinone;
     hoverhex = eraseburst = 0;
     curdigit = 3;
   }
   void TearDown() override {
     cursfree();
     curdigit = 1;
-    appmode = 0;
+    appmode = nomode;
     plat::hlreset();
   }
 };
 
 TEST_F(CursorTest, TheStateChoosesTheCursor) {
-  cursset(1);
+  cursset(cursforce);
   EXPECT_EQ(plat::hlcursor(), cursors[cursdigit1 + 2]);
   curdigit = 0;
-  cursset(1);
+  cursset(cursforce);
   EXPECT_EQ(plat::hlcursor(), cursors[curseraser]);
   eraseburst = 1;
-  cursset(1);
+  cursset(cursforce);
   EXPECT_EQ(plat::hlcursor(), cursors[cursburst]);
-  EXPECT_EQ(lastcursor, 10);
+  EXPECT_EQ(lastcursor, cursiburst);
   hoverhex = 1;
-  cursset(1);
+  cursset(cursforce);
   EXPECT_EQ(plat::hlcursor(), cursors[curshover]);
-  appmode = 6;  // the rules pages: the arrow whatever the digit
-  cursset(1);
+  appmode = rulesmode;  // the rules pages: the arrow whatever the digit
+  cursset(cursforce);
   EXPECT_EQ(plat::hlcursor(), cursors[cursarrow]);
-  EXPECT_EQ(lastcursor, 8);
+  EXPECT_EQ(lastcursor, cursiarrow);
 }
 
 TEST_F(CursorTest, WithoutForceTheSameIndexIsNotSetAgain) {
-  cursset(0);
+  cursset(curschanged);
   SetCursor(cursors[cursarrow]);
-  cursset(0);
+  cursset(curschanged);
   EXPECT_EQ(plat::hlcursor(), cursors[cursarrow]);
-  cursset(1);
+  cursset(cursforce);
   EXPECT_EQ(plat::hlcursor(), cursors[cursdigit1 + 2]);
 }
 
@@ -145,7 +145,7 @@ TEST_F(CursorTest, BusyWorkNestsAndTheCountNeverFallsBelowZero) {
 
 TEST_F(CursorTest, ADigitOutsideTheRangeShowsTheArrow) {
   curdigit = 9;
-  cursset(1);
+  cursset(cursforce);
   EXPECT_EQ(plat::hlcursor(), cursors[cursarrow]);
 }
 

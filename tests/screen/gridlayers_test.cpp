@@ -70,7 +70,7 @@ TEST_F(GridLayers, ARealGridWithGivensValuesAndMarks) {
   ASSERT_EQ(loadgrid(0, "2148-10"), 1);
   gridslot& s = gridslots[0];
   slotsetsize(s, 0, 40);
-  slotsetmode(s, 7);
+  slotsetmode(s, disphexes);
   boardfor(s, 10);
   int given = 0;
   for (int i = 1; i <= s.ncells && !given; i++)
@@ -139,7 +139,7 @@ TEST_F(GridLayers, EachMarkIsDrawnAtItsPositionAtEverySize) {
   for (int16_t size : {40, 50, 70}) {
     cellsize = size;
     gridslot& s = slotfrom(twohex, size);
-    slotsetmode(s, 7);
+    slotsetmode(s, disphexes);
     boardfor(s, 10);
     std::unique_ptr<memsurface> blank = shot(s);
     for (int i : {1, 5})
@@ -164,13 +164,13 @@ TEST_F(GridLayers, EachMarkIsDrawnAtItsPositionAtEverySize) {
 
 TEST_F(GridLayers, AFilledCellShowsNoMarksNorDoesAnyCellInTheRulesPages) {
   gridslot& s = slotfrom(onehex, 40);
-  slotsetmode(s, 7);
+  slotsetmode(s, disphexes);
   boardfor(s, 10);
   std::unique_ptr<memsurface> blank = shot(s);
   s.cells[3].marks = 63;
-  appmode = 6;
+  appmode = rulesmode;
   EXPECT_EQ(diffof(*shot(s), *blank).n, 0);
-  appmode = 5;
+  appmode = playmode;
   EXPECT_GT(diffof(*shot(s), *blank).n, 30);
   s.cells[3].value = 2;
   std::unique_ptr<memsurface> filled = shot(s);
@@ -180,7 +180,7 @@ TEST_F(GridLayers, AFilledCellShowsNoMarksNorDoesAnyCellInTheRulesPages) {
 
 TEST_F(GridLayers, TheOverlayLinksNeighboursAndDotsCellsInGreen) {
   gridslot& s = slotfrom(twohex, 40);
-  slotsetmode(s, 7);
+  slotsetmode(s, disphexes);
   boardfor(s, 10);
   sixview = 1;
   std::unique_ptr<memsurface> m = shot(s);
@@ -209,7 +209,7 @@ TEST_F(GridLayers, ScrollArrowsArePaintedInPairs) {
     for (int j = 0; j < 3; j++) arrowtris[a][j] = tri[a][j];
     arrowtris[a][3] = tri[a][0];
   }
-  arrows[1] = 1;  // only the left one is shown
+  arrows[arrowleft] = 1;  // only the left one is shown
   drawlayers(s);
   EXPECT_EQ(surf->at(185, 100), 0xCCCCCCu);  // right: drawn, not shown
   EXPECT_EQ(surf->at(12, 100), 0x0000FFu);   // left: shown

@@ -102,7 +102,8 @@ TEST(GridCount, ReportAndFigure) {
   EXPECT_EQ(gridcountreport("empty", empty), "empty: holds no cell\n");
 }
 
-// The plain lines kept for the makers are those the program stores.
+// The plain lines kept for the makers are those the program stores, and so is the list of
+// the codes that the grid buttons offer.
 TEST(GridCount, PlainLinesOfTheMakersMatchTheStoredOnes) {
   for (int i = 0; i < storedgridcount; i++) {
     const storedgrid& g = storedgrids[i];
@@ -114,6 +115,11 @@ TEST(GridCount, PlainLinesOfTheMakersMatchTheStoredOnes) {
       EXPECT_STREQ(lstget(lines, k + 1), unscramble(g.lines[k])) << g.code << " " << k;
     EXPECT_EQ(gridcountlines(g.code, lines, 100).solutions, 1) << g.code;
   }
+  txtlist ids;
+  ASSERT_EQ(readdeffile((std::string(TESSAK_SOURCE_DIR) + "/tools/griddata/gridids.txt").c_str(),
+                        ids), 1);
+  ASSERT_EQ(lstcount(ids), 1);
+  EXPECT_STREQ(lstget(ids, 1), unscramble(storedgridids));
   txtlist none;
   EXPECT_EQ(readdeffile("/nonexistent/grid.txt", none), 0);
 }
