@@ -12,7 +12,7 @@
 # Debian packages the build and the tests need.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
-            libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils \
+            libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils openbox \
             g++-mingw-w64-i686 binutils-mingw-w64-i686 \
             python3 python3-pil clang libclang-rt-14-dev
 

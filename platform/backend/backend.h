@@ -24,6 +24,8 @@ struct backend {
   virtual void wait(int timeout) = 0;
   // A top-level window's pixels, position, visibility or region changed.
   virtual void windowchanged(HWND top) = 0;
+  // ShowWindow or UpdateWindow: what changed goes on the screen now, not at the next wait.
+  virtual void present() {}
   virtual void cursorchanged(HCURSOR c) = 0;
   // A message box opened (its window exists and is shown) or closed with its answer.
   virtual void boxopened(HWND box, const char* caption, const char* text, UINT flags) = 0;

@@ -11,7 +11,7 @@ using namespace plat;
 namespace {
 
 constexpr COLORREF grey = RGB(0x80, 0x80, 0x80);
-constexpr COLORREF pressedface = RGB(0xC8, 0xC8, 0xC8);
+constexpr int frame = 6, highlight = 20, light = 22, shadow = 16, darkshadow = 21;
 
 // A control without WM_SETFONT uses the stock GUI font: the system font is too large for the
 // game's small buttons.
@@ -28,22 +28,41 @@ void drawtext(HDC dc, const window* w, const RECT& r, bool hcentre, bool vcentre
   SIZE sz = {0, 0};
   int n = int(w->text.size());
   GetTextExtentPoint32A(dc, w->text.c_str(), n, &sz);
-  int x = hcentre ? (r.right - sz.cx) / 2 : 0;
-  int y = vcentre ? (r.bottom - sz.cy) / 2 : 0;
+  int x = hcentre ? r.left + (r.right - r.left - sz.cx) / 2 : r.left;
+  int y = vcentre ? r.top + (r.bottom - r.top - sz.cy) / 2 : r.top;
   TextOutA(dc, x, y, w->text.c_str(), n);
 }
 
+// A one-pixel ring around r: its top and left in one system colour, its bottom and right in
+// another; r shrinks to what lies inside it.
+void ring(HDC dc, RECT& r, int topleft, int bottomright) {
+  if (r.right - r.left < 2 || r.bottom - r.top < 2) return;
+  COLORREF tl = GetSysColor(topleft), br = GetSysColor(bottomright);
+  fillsolid(dc, {r.left, r.top, r.right - 1, r.top + 1}, tl);
+  fillsolid(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, tl);
+  fillsolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, br);
+  fillsolid(dc, {r.right - 1, r.top, r.right, r.bottom}, br);
+  r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+}
+
+// The desktop's push button: a raised edge two pixels deep (light at the top and left, dark
+// at the bottom and right), sunken while pressed with its text one pixel down and right; the
+// default button has a black ring around it.
 void paintbutton(HWND h, window* w) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
-  RECT r = winclient(w);
-  fillsolid(dc, r, w->pressed ? pressedface : GetSysColor(COLOR_BTNFACE));
-  HGDIOBJ pen = SelectObject(dc, GetStockObject(BLACK_PEN));
-  SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, 0, 0, r.right, r.bottom);
-  if (w->style & BS_DEFPUSHBUTTON) Rectangle(dc, 1, 1, r.right - 1, r.bottom - 1);
-  SelectObject(dc, pen);
-  drawtext(dc, w, r, true, true);
+  RECT c = winclient(w), r = c;
+  fillsolid(dc, c, GetSysColor(COLOR_BTNFACE));
+  if (w->style & BS_DEFPUSHBUTTON) ring(dc, r, frame, frame);
+  if (w->pressed) {
+    ring(dc, r, shadow, highlight);
+    ring(dc, r, darkshadow, light);
+    c = {c.left + 1, c.top + 1, c.right + 1, c.bottom + 1};
+  } else {
+    ring(dc, r, highlight, darkshadow);
+    ring(dc, r, light, shadow);
+  }
+  drawtext(dc, w, c, true, true);
   EndPaint(h, &ps);
 }
 

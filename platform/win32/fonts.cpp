@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
@@ -64,6 +65,23 @@ const char* mapface(const std::string& face) {
   return f;
 }
 
+// The average character width the desktop scales a font's width by: the older OS/2 definition,
+// the lowercase letters and the space weighted by how often they occur in English text, from
+// the face's own advances (the field the file stores is the newer all-glyph average). 0 when a
+// letter has no glyph.
+double weightedavgwidth(FT_Face face) {
+  static const int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                  56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2, 166};
+  double sum = 0;
+  for (int i = 0; i < 27; ++i) {
+    FT_UInt g = FT_Get_Char_Index(face, i < 26 ? FT_ULong('a' + i) : FT_ULong(' '));
+    FT_Fixed adv = 0;
+    if (!g || FT_Get_Advance(face, g, FT_LOAD_NO_SCALE, &adv) != 0) return 0;
+    sum += double(adv) * weights[i];
+  }
+  return sum / 1000;
+}
+
 fontfile* openfile(const std::string& path, int index) {
   fontstate& st = fonts();
   std::string key = path + "#" + std::to_string(index);
@@ -79,7 +97,8 @@ fontfile* openfile(const std::string& path, int index) {
   bool winmetrics = os2 && os2->usWinAscent + os2->usWinDescent > 0;
   ff->winascent = winmetrics ? os2->usWinAscent : face->ascender;
   ff->windescent = winmetrics ? os2->usWinDescent : -face->descender;
-  ff->avgwidth = (os2 && os2->xAvgCharWidth > 0) ? os2->xAvgCharWidth : ff->upem / 2;
+  ff->avgwidth = weightedavgwidth(face);
+  if (ff->avgwidth <= 0) ff->avgwidth = (os2 && os2->xAvgCharWidth > 0) ? os2->xAvgCharWidth : ff->upem / 2;
   fontfile* raw = ff.get();
   st.files[key] = std::move(ff);
   return raw;

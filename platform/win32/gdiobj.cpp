@@ -197,11 +197,14 @@ DWORD GetSysColor(int index) {
   // A light classic scheme: white windows, black texts, light grey button faces.
   switch (index) {
     case 5: return 0xFFFFFF;   // window
+    case 6: return 0x000000;   // window frame
     case 8: return 0x000000;   // window text
     case COLOR_BTNFACE: return 0xF0F0F0;
     case 16: return 0xA0A0A0;  // button shadow
     case 18: return 0x000000;  // button text
     case 20: return 0xFFFFFF;  // button highlight
+    case 21: return 0x696969;  // button dark shadow
+    case 22: return 0xE3E3E3;  // button light
     default: return 0;
   }
 }

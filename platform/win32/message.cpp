@@ -263,7 +263,10 @@ BOOL RedrawWindow(HWND h, const RECT* r, HRGN rgn, UINT flags) {
 BOOL UpdateWindow(HWND h) {
   window* w = winget(h);
   if (!w) return FALSE;
-  if (!rectempty(w->update) && winshown(w)) SendMessageA(h, WM_PAINT, 0, 0);
+  if (rectempty(w->update) || !winshown(w)) return TRUE;
+  SendMessageA(h, WM_PAINT, 0, 0);
+  // What was painted is on the screen when the call returns.
+  if (winget(h)) thebackend().present();
   return TRUE;
 }
 

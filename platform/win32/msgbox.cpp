@@ -1,6 +1,9 @@
 // MessageBoxA: a captioned window of the layer with an icon, the text and its buttons, run by
 // its own message loop until a button is chosen; every other window keeps its messages.
+#include <strings.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -60,14 +63,25 @@ std::vector<int> buttonsof(UINT flags) {
   }
 }
 
+// The user's language, as the environment names it: the first of LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG that is set decides.
+bool userfrench() {
+  for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) return strncasecmp(v, "fr", 2) == 0;
+  }
+  return false;
+}
+
 const char* label(int id) {
+  bool fr = userfrench();
   switch (id) {
     case IDCANCEL:
-      return "Cancel";
+      return fr ? "Annuler" : "Cancel";
     case IDYES:
-      return "Yes";
+      return fr ? "Oui" : "Yes";
     case IDNO:
-      return "No";
+      return fr ? "Non" : "No";
     default:
       return "OK";
   }
@@ -75,14 +89,52 @@ const char* label(int id) {
 
 bool hasicon(UINT flags) { return (flags & 0xF0) != 0; }
 
-// Text block size in the stock GUI font.
+SIZE extent(HDC dc, const std::string& s) {
+  SIZE sz = {0, 0};
+  GetTextExtentPoint32A(dc, s.empty() ? " " : s.c_str(), s.empty() ? 1 : int(s.size()), &sz);
+  if (s.empty()) sz.cx = 0;
+  return sz;
+}
+
+// The longest a line of text may be. The desktop wraps long lines where its own layout puts
+// the edge of the text; we keep it to 48 average characters of the box's font (the average of
+// the 52 letters, as dialog units are reckoned), which wraps a long sentence such as the quit
+// question as the desktop does and keeps a box readable on any screen.
+int wrapwidth(HDC dc) {
+  SIZE letters = extent(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return int((letters.cx + 26) / 52) * 48;
+}
+
+// One line of the text broken at spaces into lines no wider than limit; a word wider than
+// that keeps a line of its own.
+void wrapline(HDC dc, const std::string& line, int limit, std::vector<std::string>& out) {
+  std::string cur;
+  size_t i = 0;
+  while (i < line.size()) {
+    size_t sp = line.find(' ', i);
+    std::string word = line.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+    i = sp == std::string::npos ? line.size() : sp + 1;
+    std::string next = cur.empty() ? word : cur + " " + word;
+    if (!cur.empty() && extent(dc, next).cx > limit) {
+      out.push_back(cur);
+      next = word;
+    }
+    cur = next;
+  }
+  out.push_back(cur);
+}
+
+// Wraps the lines in the stock GUI font and gives the text block's size.
 SIZE measure(boxstate& st) {
   HDC dc = GetDC(nullptr);
   SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  int limit = wrapwidth(dc);
+  std::vector<std::string> wrapped;
+  for (const std::string& l : st.lines) wrapline(dc, l, limit, wrapped);
+  st.lines = wrapped;
   SIZE total = {0, 0};
   for (const std::string& l : st.lines) {
-    SIZE sz = {0, 0};
-    GetTextExtentPoint32A(dc, l.empty() ? " " : l.c_str(), l.empty() ? 1 : int(l.size()), &sz);
+    SIZE sz = extent(dc, l);
     total.cx = std::max(total.cx, sz.cx);
     st.lineh = std::max<int>(sz.cy, 1);
   }

@@ -74,6 +74,7 @@ inline bool rectempty(const RECT& r) { return r.right <= r.left || r.bottom <= r
 bool istop(const window* w);
 window* topof(window* w);
 bool winshown(const window* w);
+bool winpopup(const window* w);  // a top-level window without a caption (a tip, a splash)
 RECT winclient(const window* w);  // client rectangle in client coordinates
 void wininvalidate(window* w, const RECT* r, bool erase);
 void winvalidate(window* w);

@@ -134,18 +134,36 @@ void plat::winvalidate(window* w) {
   w->erase = false;
 }
 
-// Puts a top-level window at the top of its band (topmost windows stay above the others).
+bool plat::winpopup(const window* w) { return istop(w) && (w->style & WS_CAPTION) != WS_CAPTION; }
+
+// The stacking band of a top-level window: topmost windows stay above the others, and pop-ups
+// without a caption (tips) above the program's captioned windows.
+static int band(const window* w) {
+  if (w->exstyle & WS_EX_TOPMOST) return 2;
+  return winpopup(w) ? 1 : 0;
+}
+
+// Puts a top-level window at the top of its band.
 static void topsraise(HWND h) {
   auto& tops = ui().tops;
   tops.erase(std::remove(tops.begin(), tops.end(), h), tops.end());
-  window* w = winget(h);
-  if (w->exstyle & WS_EX_TOPMOST) {
-    tops.push_back(h);
-    return;
-  }
-  auto it = std::find_if(tops.begin(), tops.end(),
-                         [](HWND t) { return (winget(t)->exstyle & WS_EX_TOPMOST) != 0; });
+  int b = band(winget(h));
+  auto it = std::find_if(tops.begin(), tops.end(), [b](HWND t) { return band(winget(t)) > b; });
   tops.insert(it, h);
+}
+
+HWND plat::winmain() {
+  for (HWND h : ui().windows) {
+    window* w = winget(h);
+    if (w && istop(w) && !winpopup(w) && w->visible && !w->iconic && w->enabled && !w->dying) return h;
+  }
+  return nullptr;
+}
+
+// When the window that had the focus went, the focus returns to the main window.
+static void focusback() {
+  if (winget(ui().focus)) return;
+  if (HWND m = winmain()) SetFocus(m);
 }
 
 static void winraise(window* w) {
@@ -264,9 +282,11 @@ BOOL DestroyWindow(HWND h) {
     thebackend().windowchanged(h);
   else if (window* p = winget(parent))
     winchanged(p);
+  focusback();
   return TRUE;
 }
 
+// A shown window takes the focus when none has it; a disabled one (a tip, the splash) never does.
 static void showit(window* w) {
   w->visible = true;
   wininvalidate(w, nullptr, true);
@@ -283,6 +303,7 @@ static void winrestore(window* w) {
 static void winhide(window* w) {
   w->visible = false;
   letgo(w->self);
+  focusback();
 }
 
 BOOL ShowWindow(HWND h, int cmd) {
@@ -305,6 +326,7 @@ BOOL ShowWindow(HWND h, int cmd) {
     }
   }
   if (changed && winget(h)) winchanged(winget(h));
+  if (changed && winget(h) && istop(winget(h))) thebackend().present();
   return was;
 }
 

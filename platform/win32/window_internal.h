@@ -61,6 +61,8 @@ cairo_surface_t* wincompose(HWND h);
 
 // Top-level windows, bottom of the z-order first.
 std::vector<HWND> wintoplevels();
+// The main window: the first made of the shown, enabled top-level windows with a caption.
+HWND winmain();
 
 // Input from a backend, in screen coordinates: queued and routed when a loop retrieves it.
 void inputmouse(UINT msg, int sx, int sy);

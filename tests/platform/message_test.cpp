@@ -3,6 +3,7 @@
 #include "platform/headless.h"
 #include "platform/win.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/window_internal.h"
 #include "tests/platform/window_fixture.h"
 
 using namespace plat;
@@ -320,6 +321,45 @@ LRESULT quitproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return 0;
   }
   return DefWindowProcA(h, msg, wp, lp);
+}
+
+// A tip (a pop-up without a caption) stays above the program's captioned windows, also when
+// one of them is put on top; topmost windows stay above both.
+TEST_F(messages, TipsStayAboveTheCaptionedWindows) {
+  HWND main = mkwin({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CAPTION);
+  HWND tip = mkwin({10, 10, 60, 30}, WS_POPUP | WS_DISABLED);
+  HWND box = mkwin({50, 50, 200, 150}, WS_POPUP | WS_VISIBLE | WS_CAPTION);
+  SetWindowPos(tip, HWND_TOP, 10, 10, 50, 20, SWP_SHOWWINDOW);
+  SetWindowPos(main, HWND_TOP, 0, 0, 300, 300, 0);
+  EXPECT_EQ(wintoplevels(), (std::vector<HWND>{box, main, tip}));
+  HWND top = CreateWindowExA(WS_EX_TOPMOST, recclass, "", WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 0, 10, 10,
+                             nullptr, nullptr, nullptr, nullptr);
+  SetWindowPos(tip, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(wintoplevels(), (std::vector<HWND>{box, main, tip, top}));
+}
+
+// When the window with the focus is hidden or destroyed, the focus goes back to the main
+// window (the first captioned one still shown); a disabled tip shown never takes it.
+TEST_F(messages, TheFocusReturnsToTheMainWindow) {
+  HWND main = mkwin({0, 0, 300, 300}, WS_POPUP | WS_VISIBLE | WS_CAPTION);
+  HWND tip = mkwin({10, 10, 60, 30}, WS_POPUP | WS_DISABLED);
+  HWND other = mkwin({50, 50, 200, 150}, WS_POPUP | WS_VISIBLE | WS_CAPTION);
+  EXPECT_EQ(GetFocus(), main);
+  SetFocus(other);
+  ShowWindow(other, SW_HIDE);
+  EXPECT_EQ(GetFocus(), main);
+  ShowWindow(other, SW_SHOW);
+  SetFocus(other);
+  DestroyWindow(other);
+  EXPECT_EQ(GetFocus(), main);
+  HWND child = mkwin({5, 5, 20, 20}, WS_CHILD | WS_VISIBLE, main, 1);
+  SetFocus(child);
+  ShowWindow(child, SW_HIDE);
+  EXPECT_EQ(GetFocus(), main);
+  SetWindowPos(tip, HWND_TOP, 10, 10, 50, 20, SWP_SHOWWINDOW);
+  SetWindowPos(tip, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_HIDEWINDOW);
+  EXPECT_EQ(GetFocus(), main);
+  EXPECT_EQ(count(tip, WM_SETFOCUS), 0);
 }
 
 TEST_F(messages, AProgramLoopRunsUntilItsWindowIsClosed) {

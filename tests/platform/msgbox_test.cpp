@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "platform/headless.h"
 #include "platform/win.h"
 #include "platform/win32/window_internal.h"
@@ -134,6 +139,113 @@ TEST_F(msgbox, BoxesNest) {
   ASSERT_EQ(hlboxes().size(), 2u);
   EXPECT_EQ(hlboxes()[0].answer, IDCANCEL);
   EXPECT_EQ(hlboxes()[1].answer, IDYES);
+}
+
+// The button texts follow the user's language from the environment, the first variable set
+// deciding; a picture of the box in each language is kept under screens/.
+struct langcase {
+  const char* language;
+  const char* lcall;
+  const char* lcmessages;
+  const char* lang;
+  const char* yes;
+  const char* no;
+  const char* cancel;
+};
+
+class msgboxlang : public msgbox, public ::testing::WithParamInterface<langcase> {};
+
+TEST_P(msgboxlang, ButtonsAreInTheUsersLanguage) {
+  const langcase& c = GetParam();
+  const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+  const char* values[] = {c.language, c.lcall, c.lcmessages, c.lang};
+  std::vector<std::string> saved;
+  for (int i = 0; i < 4; ++i) {
+    const char* v = std::getenv(names[i]);
+    saved.push_back(v ? v : "");
+    if (values[i])
+      setenv(names[i], values[i], 1);
+    else
+      unsetenv(names[i]);
+  }
+  std::string yes, no, cancel;
+  std::filesystem::create_directories("screens");
+  std::string pic = std::string("screens/box-") + (c.yes[0] == 'O' ? "fr" : "en") + ".png";
+  hlboxanswer(0, [&](HWND box) {
+    yes = hltext(boxbutton(box, IDYES)), no = hltext(boxbutton(box, IDNO));
+    hlpng(box, pic.c_str());
+  });
+  MessageBoxA(nullptr, "Quitter le jeu ? La progression non enregistr\xE9" "e sera perdue.", "Tessak",
+              MB_YESNO | MB_ICONHAND | MB_DEFBUTTON2);
+  hlboxanswer(0, [&](HWND box) { cancel = hltext(boxbutton(box, IDCANCEL)); });
+  MessageBoxA(nullptr, "Save the grid?", "cap", MB_OKCANCEL | MB_ICONQUESTION);
+  for (int i = 0; i < 4; ++i)
+    if (saved[i].empty())
+      unsetenv(names[i]);
+    else
+      setenv(names[i], saved[i].c_str(), 1);
+  EXPECT_EQ(yes, c.yes);
+  EXPECT_EQ(no, c.no);
+  EXPECT_EQ(cancel, c.cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lang, msgboxlang,
+    ::testing::Values(langcase{nullptr, nullptr, nullptr, nullptr, "Yes", "No", "Cancel"},
+                      langcase{nullptr, nullptr, nullptr, "fr_FR.UTF-8", "Oui", "Non", "Annuler"},
+                      langcase{"fr_CA:en", "en_US.UTF-8", nullptr, "en_US", "Oui", "Non", "Annuler"},
+                      langcase{nullptr, "C", "fr_FR", "fr_FR", "Yes", "No", "Cancel"},
+                      langcase{nullptr, nullptr, "fr_BE", "de_DE", "Oui", "Non", "Annuler"},
+                      langcase{nullptr, nullptr, nullptr, "de_DE.UTF-8", "Yes", "No", "Cancel"}));
+
+// Rows of the box's client area that hold text ink (dark pixels) right of the icon and above
+// the buttons, and the rightmost such column.
+struct textink {
+  int lines = 0, right = 0;
+};
+
+textink inkof(HWND box) {
+  hlimage im = hlsnap(box);
+  RECT c;
+  GetClientRect(box, &c);
+  textink t;
+  bool inline_ = false;
+  for (int y = 0; y < c.bottom - 40; ++y) {
+    bool ink = false;
+    for (int x = 56; x < c.right; ++x)
+      if ((im.at(x, y) & 0xFF) < 0x60 && ((im.at(x, y) >> 8) & 0xFF) < 0x60) ink = true, t.right = std::max(t.right, x);
+    if (ink && !inline_) ++t.lines;
+    inline_ = ink;
+  }
+  return t;
+}
+
+TEST_F(msgbox, ALongLineWrapsAtWordsAndTheBoxFitsTheWrappedText) {
+  const char* text = "Quitter le jeu ? La progression non enregistr\xE9" "e sera perdue.";
+  HDC dc = GetDC(nullptr);
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SIZE whole = {0, 0};
+  GetTextExtentPoint32A(dc, text, int(strlen(text)), &whole);
+  ReleaseDC(nullptr, dc);
+  textink wrapped, shortone;
+  LONG width = 0;
+  hlboxanswer(0, [&](HWND box) {
+    wrapped = inkof(box);
+    RECT c;
+    GetClientRect(box, &c);
+    width = c.right;
+    std::filesystem::create_directories("screens");
+    hlpng(box, "screens/box-wrapped.png");
+  });
+  MessageBoxA(nullptr, text, "Tessak", MB_YESNO | MB_ICONHAND | MB_DEFBUTTON2);
+  hlboxanswer(0, [&](HWND box) { shortone = inkof(box); });
+  MessageBoxA(nullptr, "Save the grid?", "Tessak", MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(wrapped.lines, 2);
+  EXPECT_EQ(shortone.lines, 1);
+  // The box is narrower than the line unwrapped, and its text ends a margin inside it.
+  EXPECT_LT(width, 56 + whole.cx + 12);
+  EXPECT_GE(width - 1 - wrapped.right, 12);
+  EXPECT_LE(width - 1 - wrapped.right, 12 + 8);
 }
 
 }  // namespace

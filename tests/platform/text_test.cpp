@@ -1,6 +1,13 @@
 // Fonts and text: size rules, faces, alignment, backgrounds, extents and Windows-1252 letters.
 #include <gtest/gtest.h>
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/win32/gdi_internal.h"
@@ -56,6 +63,45 @@ TEST(Text, WidthScalesTheFaceToAnAverageCharacterWidth) {
   // A natural 16-pixel cell has an average width near 7 pixels.
   EXPECT_GT(natural.extent(s).cx, n);
   EXPECT_LT(natural.extent(s).cx, w);
+}
+
+// What a text measures on the desktop, from the face file's own advances: the em of a cell of
+// height pixels, stretched so that the older weighted average (avg of 2048) is width pixels.
+double desktopwidth(const char* file, double avg, int height, int width, const char* s) {
+  FT_Library lib;
+  FT_Face face;
+  if (FT_Init_FreeType(&lib) != 0) return -1;
+  if (FT_New_Face(lib, file, 0, &face) != 0) return -1;
+  auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  double em = height * 2048.0 / (os2->usWinAscent + os2->usWinDescent);
+  double stretch = width / (avg * em / 2048);
+  double total = 0;
+  for (const char* p = s; *p; ++p) {
+    FT_Fixed adv = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, FT_ULong(*p)), FT_LOAD_NO_SCALE, &adv);
+    total += std::round(double(adv) * em / 2048 * stretch);
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(lib);
+  return total;
+}
+
+// A width asks for the desktop's average width, the weighted one of the lowercase letters and
+// the space (Liberation Sans 904, Bold 980 of 2048), not the all-glyph field of the file.
+TEST(Text, WidthIsTheWeightedAverageOfTheLowercaseLetters) {
+  const std::string dir = "/usr/share/fonts/truetype/liberation2/";
+  struct {
+    int height, width, weight;
+    std::string file;
+    double avg;
+  } cases[] = {{22, 11, 0, dir + "LiberationSans-Regular.ttf", 904},
+               {24, 8, 600, dir + "LiberationSans-Bold.ttf", 980}};
+  for (const auto& c : cases)
+    for (const char* s : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Tessak"}) {
+      textsurface t(10, 10, font(c.height, c.width, "Arial", c.weight));
+      double want = desktopwidth(c.file.c_str(), c.avg, c.height, c.width, s);
+      EXPECT_NEAR(t.extent(s).cx, want, 1.0) << s << " in " << c.file << " " << c.height << "/" << c.width;
+    }
 }
 
 TEST(Text, FacesMapToTheLiberationFamilies) {

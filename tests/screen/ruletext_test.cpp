@@ -99,7 +99,7 @@ TEST_F(RuleText, TheHeaderStandsAtTheTopCentreOrFortyMillimetresLeft) {
   RECT french = drawn(2, 0, 0, 800, 62);
   RECT english = drawn(7, 0, 0, 800, 62);
   ASSERT_LT(french.left, french.right);
-  RECT sign = drawn(2, 500, 0, 800, 62);  // the registered sign alone, at (35, 64) mm
+  RECT sign = drawn(2, 520, 0, 800, 62);  // the registered sign alone, at (35, 64) mm
   EXPECT_NEAR((sign.left + sign.right) / 2, 400 + 35 * 3.937, 3);
   EXPECT_NEAR((sign.top + sign.bottom) / 2, 300 - 64 * 3.937, 4);
   EXPECT_NEAR(french.left - english.left, 40 * 3.937, 3);

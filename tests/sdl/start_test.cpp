@@ -60,6 +60,28 @@ TEST_F(sdlstart, SdlIsTheDefaultAndHeadlessIsChosenByTheEnvironment) {
       ::testing::ExitedWithCode(5), "");
 }
 
+// Without a sound card the audio library's complaints stay off the terminal: the first beep
+// says so in one line, the later ones say nothing.
+TEST_F(sdlstart, WithoutASoundCardTheFirstBeepSaysSoInOneLine) {
+  for (const char* driver : std::initializer_list<const char*>{"alsa", nullptr}) {
+    SCOPED_TRACE(driver ? driver : "default");
+    EXPECT_EXIT(
+        {
+          setenv("SDL_VIDEODRIVER", "dummy", 1);
+          if (driver)
+            setenv("SDL_AUDIODRIVER", driver, 1);
+          else
+            unsetenv("SDL_AUDIODRIVER");
+          backendset(sdlbackend());
+          Beep(800, 10);
+          Beep(900, 10);
+          std::fflush(nullptr);
+          std::_Exit(5);
+        },
+        ::testing::ExitedWithCode(5), "^Tessak: no sound device[^\n]*\n$");
+  }
+}
+
 // Beep(800, 80) returns after about 80 ms: with SDL's dummy audio driver, and with no audio
 // device at all. The child exits 5 when it took 75 to 300 ms.
 void timedbeep(const char* audiodriver) {

@@ -176,11 +176,12 @@ TEST_F(sdlwindow, ResizedWindowIsReshapedAndRepainted) {
 
 // A window shown later lies over the first; raising the first puts it back on top.
 TEST_F(sdlwindow, WindowsAreStackedAsTheLayerStacksThem) {
-  HWND over = CreateWindowExA(0, "sdltest", "Over", WS_POPUP | WS_VISIBLE, winx + 150, winy + 100, 100, 80,
-                              nullptr, nullptr, nullptr, nullptr);
+  // Captioned, as the main window is: a pop-up without a caption would stay above it.
+  HWND over = CreateWindowExA(0, "sdltest", "Over", WS_POPUP | WS_VISIBLE | WS_CAPTION, winx + 150, winy + 100,
+                              100, 80, nullptr, nullptr, nullptr, nullptr);
   colours[over] = RGB(0x10, 0xA0, 0x10);
   InvalidateRect(over, nullptr, TRUE);
-  auto at = [&] { return xshot(dpy, winx + 160, winy + 110, 1, 1)[0]; };
+  auto at = [&] { return xshot(dpy, winx + 160, winy + 140, 1, 1)[0]; };
   EXPECT_TRUE(pumpuntil([&] { return at() == 0x10A010u; }, 3000)) << std::hex << at();
   SetWindowPos(main, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   EXPECT_TRUE(pumpuntil([&] { return at() == 0xE01010u; }, 3000)) << std::hex << at();  // its ellipse

@@ -60,7 +60,45 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libasound\nleak:libpulse\nleak:libfontconfig\nleak:libglib\n";
 }
 
-void xvfbtest::SetUpTestSuite() {
+namespace {
+
+pid_t wm = 0;
+
+bool wmrunning(Display* d) {
+  Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type;
+  int format;
+  unsigned long n, left;
+  unsigned char* data = nullptr;
+  bool there = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format, &n,
+                                  &left, &data) == Success && n == 1;
+  if (data) XFree(data);
+  return there;
+}
+
+// openbox on the test's display, ready when it has announced itself on the root window.
+bool startwm(Display* d) {
+  wm = fork();
+  if (wm == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int waited = 0; waited < 10000; waited += 20) {
+    if (wmrunning(d)) return true;
+    usleep(20000);
+  }
+  return false;
+}
+
+}  // namespace
+
+void xvfbtest::SetUpTestSuite() { startup(false); }
+
+void xvfbtest::startup(bool withwm) {
   display = startserver();
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
   setenv("DISPLAY", display.c_str(), 1);
@@ -72,12 +110,21 @@ void xvfbtest::SetUpTestSuite() {
   XSetWindowBackground(dpy, root, rootcolor);
   XClearWindow(dpy, root);
   XSync(dpy, False);
+  // The window manager comes first: SDL looks for one when it starts.
+  if (withwm) {
+    ASSERT_TRUE(startwm(dpy)) << "openbox did not start";
+  }
   backendset(sdlbackend());
 }
 
 void xvfbtest::TearDownTestSuite() {
   uireset();
   pumpfor(50);
+  if (wm > 0) {
+    kill(wm, SIGTERM);
+    waitpid(wm, nullptr, 0);
+  }
+  wm = 0;
   if (dpy) XCloseDisplay(dpy);
   dpy = nullptr;
   // Nothing talks to the server after this: the backend's connection is simply left.
@@ -138,6 +185,11 @@ bool xclick(int sx, int sy, int button) {
   return xmove(sx, sy) && xdo({"click", std::to_string(button)});
 }
 
+void CALLBACK xescapetimer(HWND h, UINT, UINT_PTR id, DWORD) {
+  KillTimer(h, id);
+  xdo({"key", "Escape"});
+}
+
 bool pumpuntil(const std::function<bool()>& cond, int ms) {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
@@ -172,18 +224,26 @@ std::string netname(Display* d, Window w) {
 
 }  // namespace
 
-Window xfind(Display* d, const std::string& name) {
+namespace {
+
+Window findunder(Display* d, Window w, const std::string& name, int depth) {
   Window root, parent, *kids = nullptr, found = 0;
   unsigned n = 0;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &kids, &n)) return 0;
+  if (!XQueryTree(d, w, &root, &parent, &kids, &n)) return 0;
   for (unsigned i = 0; i < n && !found; ++i) {
     XWindowAttributes a;
     if (netname(d, kids[i]) == name && XGetWindowAttributes(d, kids[i], &a) && a.map_state == IsViewable)
       found = kids[i];
+    else if (depth > 0)
+      found = findunder(d, kids[i], name, depth - 1);
   }
   if (kids) XFree(kids);
   return found;
 }
+
+}  // namespace
+
+Window xfind(Display* d, const std::string& name) { return findunder(d, DefaultRootWindow(d), name, 2); }
 
 POINT xorigin(Display* d, Window w) {
   int x = 0, y = 0;

@@ -16,6 +16,8 @@
 class xvfbtest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
+  // The server, with openbox managing its windows when withwm, then the SDL backend on it.
+  static void startup(bool withwm);
   static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
@@ -32,12 +34,15 @@ bool xdo(const std::vector<std::string>& args);
 // Real pointer actions at screen points.
 bool xclick(int sx, int sy, int button = 1);
 bool xmove(int sx, int sy);
+// A timer procedure that presses Escape for real once (a box open meanwhile gets it).
+void CALLBACK xescapetimer(HWND h, UINT, UINT_PTR id, DWORD);
 
 // Runs the layer's message loop (input, paints, timers) until cond holds or ms pass.
 bool pumpuntil(const std::function<bool()>& cond, int ms);
 void pumpfor(int ms);
 
-// The X window whose UTF-8 name (_NET_WM_NAME) is name, 0 when none.
+// The X window whose UTF-8 name (_NET_WM_NAME) is name, 0 when none; found also inside the
+// frames of a window manager.
 Window xfind(Display* d, const std::string& name);
 // Top-left of an X window on the root window.
 POINT xorigin(Display* d, Window w);

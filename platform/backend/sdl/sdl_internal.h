@@ -24,6 +24,7 @@ struct sdlwin {
   sdlshow show = sdlshow::hidden;
   bool wmhidden = false;         // the window manager hid it since it was last minimised
   bool dirty = true;             // its pixels changed since they were last shown
+  bool noactivate = false;       // a pop-up without a caption: never given the focus
   std::string title;             // UTF-8, as last given to SDL
   std::vector<uint8_t> shape;    // the shape last set, one byte a pixel (1 inside)
 };
@@ -54,5 +55,14 @@ void sdlsetcursor(HCURSOR c);
 
 // Plays a tone and returns after it; silent but still timed without an audio device.
 void sdltone(uint32_t freq, uint32_t ms);
+
+// The X display beneath SDL (each does nothing, or what SDL would, on another video driver).
+void sdlx11start();                            // X errors are told and survived
+bool sdlx11wait(int timeout);                  // false when no X window exists to wait on
+void sdlx11noactivate(SDL_Window* w);          // before the window first appears
+void sdlx11shownoactivate(SDL_Window* w);      // shows it, the focus staying where it was
+void sdlx11raise(SDL_Window* w);               // raises it without giving it the focus
+bool sdlx11focused(SDL_Window* w);
+void sdlx11focus(SDL_Window* w);
 
 }  // namespace plat

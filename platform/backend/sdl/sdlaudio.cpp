@@ -1,6 +1,10 @@
 // Beep through SDL audio: a square wave of the given frequency, queued on one output device
 // opened at the first tone. Without a device the call stays silent but takes as long.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/backend/sdl/sdl_internal.h"
 
@@ -12,18 +16,36 @@ constexpr int rate = 22050;
 constexpr int16_t level = 6000;     // a quarter of full scale: audible, not harsh
 constexpr uint32_t drainmax = 100;  // longest wait for the device to play the queued tail
 
-SDL_AudioDeviceID device() {
-  sdlstate& s = sdl();
-  if (s.audiotried) return s.audio;
-  s.audiotried = true;
+SDL_AudioDeviceID opendevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
   SDL_AudioSpec want = {}, got = {};
   want.freq = rate;
   want.format = AUDIO_S16SYS;
   want.channels = 1;
   want.samples = 256;
-  s.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-  s.audiorate = got.freq;
+  SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+  sdl().audiorate = got.freq;
+  return dev;
+}
+
+// The sound libraries under SDL report a missing card on stderr in many lines of their own:
+// while the device opens, stderr goes nowhere, and a failure is told in one line of ours.
+SDL_AudioDeviceID device() {
+  sdlstate& s = sdl();
+  if (s.audiotried) return s.audio;
+  s.audiotried = true;
+  std::fflush(stderr);
+  int saved = dup(2), null = open("/dev/null", O_WRONLY);
+  if (saved >= 0 && null >= 0) dup2(null, 2);
+  s.audio = opendevice();
+  std::fflush(stderr);
+  if (saved >= 0 && null >= 0) dup2(saved, 2);
+  if (saved >= 0) close(saved);
+  if (null >= 0) close(null);
+  if (!s.audio) {
+    std::fprintf(stderr, "Tessak: no sound device (%s): beeps are silent\n", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
   return s.audio;
 }
 

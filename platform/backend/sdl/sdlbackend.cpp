@@ -26,6 +26,7 @@ struct sdlback final : backend {
   int screenh() override { return screen().h; }
   void wait(int timeout) override;
   void windowchanged(HWND top) override { sdlchanged(top); }
+  void present() override { sdlsync(); }
   void cursorchanged(HCURSOR c) override { sdlsetcursor(c); }
   // A box is a window like the others: it appears with the next wait of its loop.
   void boxopened(HWND, const char*, const char*, UINT) override {}
@@ -47,6 +48,10 @@ void onevent(const SDL_Event& e) {
 void sdlback::wait(int timeout) {
   sdlsync();
   SDL_Event e;
+  if (sdlx11wait(timeout)) {
+    while (SDL_PollEvent(&e)) onevent(e);
+    return;
+  }
   int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);
   if (!got) return;
   do onevent(e);
@@ -97,6 +102,7 @@ sdlback* start() {
     nodisplay(why.c_str());
   }
   SDL_StopTextInput();
+  sdlx11start();
   return new sdlback;
 }
 

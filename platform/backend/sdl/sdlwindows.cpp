@@ -16,6 +16,10 @@ SDL_Window* makewindow(window* w, sdlwin& s) {
   Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
   if (w->exstyle & WS_EX_TOPMOST) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   if (w->exstyle & WS_EX_TOOLWINDOW) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  // Tips and the splash stay above the program's windows, also when the window manager raises
+  // one of those.
+  s.noactivate = winpopup(w);
+  if (s.noactivate) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   s.title = cp1252toutf8(w->text.c_str(), int(w->text.size()));
   SIZE z = winsize(w->self);
   s.w = int(z.cx);
@@ -25,6 +29,7 @@ SDL_Window* makewindow(window* w, sdlwin& s) {
   s.shaped = sw != nullptr;
   if (!sw) sw = SDL_CreateWindow(s.title.c_str(), 0, 0, s.w, s.h, flags);
   if (!sw) return nullptr;
+  if (s.noactivate) sdlx11noactivate(sw);
   SDL_SetWindowPosition(sw, int(w->rect.left), int(w->rect.top));
   s.x = int(w->rect.left);
   s.y = int(w->rect.top);
@@ -72,8 +77,19 @@ void blit(sdlwin& s, cairo_surface_t* c) {
   if (src) SDL_FreeSurface(src);
 }
 
+// The keyboard focus to the main window, when it is on the screen.
+void focusmain() {
+  auto it = sdl().wins.find(winmain());
+  if (it != sdl().wins.end() && it->second.win && it->second.show == sdlshow::shown) sdlx11focus(it->second.win);
+}
+
+// A window that had the focus gives it back to the main window as it goes.
 void hide(sdlwin& s) {
-  if (s.win && s.show != sdlshow::hidden) SDL_HideWindow(s.win);
+  if (s.win && s.show != sdlshow::hidden) {
+    bool had = sdlx11focused(s.win);
+    SDL_HideWindow(s.win);
+    if (had) focusmain();
+  }
   s.show = sdlshow::hidden;
 }
 
@@ -109,7 +125,10 @@ void showstate(window* w, sdlwin& s) {
   }
   if (s.show == sdlshow::shown) return;
   if (s.show == sdlshow::minimised) SDL_RestoreWindow(s.win);
-  SDL_ShowWindow(s.win);
+  if (s.noactivate)
+    sdlx11shownoactivate(s.win);
+  else
+    SDL_ShowWindow(s.win);
   s.show = sdlshow::shown;
 }
 
@@ -137,7 +156,13 @@ void restack() {
     if (it != sdl().wins.end() && it->second.show == sdlshow::shown) now.push_back(h);
   }
   if (now == sdl().order) return;
-  for (HWND h : now) SDL_RaiseWindow(sdl().wins[h].win);
+  for (HWND h : now) {
+    sdlwin& s = sdl().wins[h];
+    if (s.noactivate)
+      sdlx11raise(s.win);
+    else
+      SDL_RaiseWindow(s.win);
+  }
   sdl().order = now;
 }
 
@@ -155,7 +180,13 @@ void plat::sdlsync() {
       ++it;
       continue;
     }
-    if (it->second.win) SDL_DestroyWindow(it->second.win);
+    if (it->second.win) {
+      bool had = it->second.show == sdlshow::shown && sdlx11focused(it->second.win);
+      SDL_DestroyWindow(it->second.win);
+      it = wins.erase(it);
+      if (had) focusmain();
+      continue;
+    }
     it = wins.erase(it);
   }
   for (HWND h : wintoplevels()) syncone(h);
