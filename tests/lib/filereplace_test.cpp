@@ -12,6 +12,7 @@
 #include "lib/files.h"
 #include "lib/listfiles.h"
 #include "lib/txtlist.h"
+#include "platform/win.h"
 #include "tests/lib/textfile_fixture.h"
 
 namespace fs = std::filesystem;
@@ -56,6 +57,7 @@ TEST_F(FileReplace, TemporaryFilesOfKilledSavesGoAndNeverStopASave) {
 // A link planted under a temporary name is never followed, nor removed: the save takes the
 // next free name and the file behind the link keeps its bytes.
 TEST_F(FileReplace, PlantedLinksAreNeverWrittenThrough) {
+  if (platwindows) GTEST_SKIP() << "links and permission bits are the Linux file system's";
   std::string p = put("f.txt", "old\r\n");
   std::string victim = put("victim", "precious");
   fs::create_symlink(victim, path("f.txt~1"));
@@ -80,6 +82,7 @@ TEST_F(FileReplace, PlantedLinksAreNeverWrittenThrough) {
 // A file reached through a link, relative or absolute, even through two links, is replaced
 // where it lies and the links stay; a link to nothing yet makes its target.
 TEST_F(FileReplace, LinksAreWrittenThroughToTheirTarget) {
+  if (platwindows) GTEST_SKIP() << "links and permission bits are the Linux file system's";
   fs::create_directory(path("real"));
   std::string real = put("real/f.txt", "old\r\n");
   fs::create_symlink("real/f.txt", path("rel"));
@@ -101,6 +104,7 @@ TEST_F(FileReplace, LinksAreWrittenThroughToTheirTarget) {
 
 // The replaced file keeps its permission bits, a read-only one too (its folder is writable).
 TEST_F(FileReplace, PermissionsAreKept) {
+  if (platwindows) GTEST_SKIP() << "links and permission bits are the Linux file system's";
   for (unsigned mode : {0400u, 0600u, 0640u, 0755u}) {
     std::string p = put("f.txt", "old\r\n");
     fs::permissions(p, static_cast<fs::perms>(mode));
