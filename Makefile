@@ -1,7 +1,8 @@
 # Tessak: every command does its own set-up on a fresh Debian machine.
 #   make test   install what the build needs, build, and run every test twice
-#               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer), then
-#               make windows
+#               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer), each
+#               fuzz target a few seconds (test-fuzz), then make windows and the Windows
+#               tests under Wine (test-windows)
 #   make run    build the game's program alone (no test program) and start it (its settings
 #               file goes to build/run/)
 #   make bench  build and run the benchmarks
@@ -13,8 +14,9 @@
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
             libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils openbox \
-            g++-mingw-w64-i686 binutils-mingw-w64-i686 \
-            python3 python3-pil clang libclang-rt-14-dev
+            g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest \
+            wine wine32:i386 python3 python3-pil clang libclang-rt-14-dev
+# Packages of another architecture (name:arch) have that architecture added to dpkg first.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD := build
@@ -24,17 +26,24 @@ FUZZ_SECONDS ?= 600
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build run test test-plain test-asan test-fuzz fuzz fuzz-build bench windows \
-        windows-deps clean
+.PHONY: deps configure build run test test-plain test-asan test-fuzz fuzz fuzz-build test-windows \
+        bench windows windows-deps clean
 
 deps:
-	@missing=""; \
+	@if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO=sudo; fi; \
+	for a in $$(printf '%s\n' $(PACKAGES) | sed -n 's/.*:\(.*\)/\1/p' | sort -u); do \
+	  if [ "$$a" != "$$(dpkg --print-architecture)" ] && \
+	     ! dpkg --print-foreign-architectures | grep -qx "$$a"; then \
+	    echo "adding the $$a architecture"; \
+	    $$SUDO dpkg --add-architecture "$$a"; \
+	  fi; \
+	done; \
+	missing=""; \
 	for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
-	  if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO=sudo; fi; \
 	  $$SUDO apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
@@ -72,7 +81,14 @@ fuzz: fuzz-build
 	   sh $(CURDIR)/fuzz/runfuzz.sh $(CURDIR)/{} $(CURDIR)/fuzz/corpus/$$n $(FUZZ_SECONDS) > log 2>&1; \
 	   echo "$$n: exit $$? $$(grep -o "stat::number_of_executed_units: [0-9]*" log)"'
 
-test: test-plain test-asan test-fuzz windows
+test: test-plain test-asan test-fuzz test-windows
+
+# The Windows build's test programs and the game itself, run under Wine on a private X display
+# (cmake/winetest.sh); gridcount.exe is compared with the Linux build's gridcount.
+test-windows: windows build
+	@$(MAKE) --no-print-directory deps PACKAGES="wine wine32:i386 xvfb"
+	cmake -S . -B build-windows -DTESSAK_LINUX_BUILD=$(abspath $(BUILD))
+	sh cmake/winetest.sh build-windows $(JOBS)
 
 # The game on the default backend, started in a folder of its own: the settings and progress
 # file is written to the current directory, and the program is not in it, so it runs as built.
@@ -87,7 +103,7 @@ bench: deps
 	for b in build-bench/bench/*_bench; do [ -x "$$b" ] && TESSAK_BACKEND=headless "$$b"; done
 
 windows-deps:
-	@$(MAKE) --no-print-directory deps PACKAGES="cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686"
+	@$(MAKE) --no-print-directory deps PACKAGES="cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest"
 
 windows: windows-deps
 	cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -5,7 +5,7 @@ set -eu
 dir=${1:-build-windows}
 objdump=${OBJDUMP:-i686-w64-mingw32-objdump}
 found=0
-for exe in $(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*' | sort); do
+for exe in $(find "$dir" -name '*.exe' -not -path '*/CMakeFiles/*' -not -path "$dir/wineprefix/*" | sort); do
   found=1
   if ! "$objdump" -f "$exe" | grep -q 'file format pei-i386'; then
     echo "$exe: not a 32-bit Windows executable" >&2

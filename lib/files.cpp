@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "lib/commaitems.h"
 #include "lib/ctextedit.h"
@@ -358,42 +359,47 @@ void fileappendfile(const char* from, const char* to, int skipempty) {
   closefile(f);
 }
 
-struct filterjob {
-  FILE* from;
-  int nodup, noprefix;
-};
-
-// Writes the non-empty lines of job->from, dropping repeats and lines that the next one extends.
-static int filterlines(FILE* out, const void* ctx) {
-  const filterjob* job = static_cast<const filterjob*>(ctx);
+// The non-empty lines of from, dropping repeats and lines that the next one extends; 0 when
+// reading failed.
+static int filterlines(FILE* from, int nodup, int noprefix, std::vector<std::string>& kept) {
   std::string prev, cur;
-  int ok = 1;
   for (char end = 0; !end;) {
     if (cur.empty()) {
-      char* line = readln(job->from, &end);
+      char* line = readln(from, &end);
       cur = line;
       freebuf(line);
     } else if (prev.empty()) {
       prev.swap(cur);
-    } else if (job->nodup && sameci(prev.c_str(), cur.c_str())) {
+    } else if (nodup && sameci(prev.c_str(), cur.c_str())) {
       cur.clear();
     } else {
-      if (!job->noprefix || !startsci(cur.c_str(), prev.c_str())) ok &= putln(out, prev.c_str());
+      if (!noprefix || !startsci(cur.c_str(), prev.c_str())) kept.push_back(prev);
       prev.clear();
     }
   }
-  if (!prev.empty()) ok &= putln(out, prev.c_str());
-  if (!cur.empty()) ok &= putln(out, cur.c_str());
-  return ok && !ferror(job->from);
+  if (!prev.empty()) kept.push_back(prev);
+  if (!cur.empty()) kept.push_back(cur);
+  return !ferror(from);
 }
 
-// A source that cannot be opened leaves the target untouched. The target is replaced whole,
-// so filtering a file into itself is sound.
+static int putlines(FILE* out, const void* ctx) {
+  int ok = 1;
+  for (const std::string& l : *static_cast<const std::vector<std::string>*>(ctx))
+    ok &= putln(out, l.c_str());
+  return ok;
+}
+
+// A source that cannot be opened or read leaves the target untouched. The source is read
+// whole and closed before the target is replaced, so filtering a file into itself is sound
+// also on Windows, which replaces no file that is open.
 void filefilter(const char* from, const char* to, int nodup, int noprefix) {
   char end = 0;
-  filterjob job{openrd(from, &end), nodup, noprefix};
-  if (job.from) filereplace(to, filterlines, &job);
-  closefile(job.from);
+  FILE* f = openrd(from, &end);
+  if (!f) return;
+  std::vector<std::string> kept;
+  int ok = filterlines(f, nodup, noprefix, kept);
+  closefile(f);
+  if (ok) filereplace(to, putlines, &kept);
 }
 
 // 1 when both files hold the same bytes.

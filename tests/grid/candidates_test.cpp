@@ -40,9 +40,9 @@ TEST_F(CandidatesTest, FilledNeighboursKeepTheirMasks) {
 TEST_F(CandidatesTest, TwoHexagonsStrikeOnlyWhereTheyMeet) {
   defgrid(g, {"X", "XA"});
   int shared = cellno(g, ":AB");       // in both hexagons
-  int far = cellno(g, "D:AB");         // in the origin's hexagon only
+  int farcell = cellno(g, "D:AB");     // in the origin's hexagon only
   int other = cellno(g, "A:AB");       // in the hexagon at A only
-  placeval(g, far, 6);
+  placeval(g, farcell, 6);
   EXPECT_EQ(g.cells[shared].cands, 31);
   EXPECT_EQ(g.cells[other].cands, 63);
   strikenbrs(g, shared, 1);

@@ -14,20 +14,20 @@ class CellValsTest : public PlayTest {};
 TEST_F(CellValsTest, CandidatesFollowTheValues) {
   defgrid(g, {"X", "XA"});
   EXPECT_EQ(masks(g), vec(10, 63));
-  int shared = cellno(g, ":AF"), lone = cellno(g, "A:AB"), far = cellno(g, "E:AB");
+  int shared = cellno(g, ":AF"), lone = cellno(g, "A:AB"), farcell = cellno(g, "E:AB");
   setcellval(g, shared, 2);
   setcellval(g, lone, 5);
   calccands(g);
   EXPECT_EQ(g.cells[shared].cands, 2);
   EXPECT_EQ(g.cells[lone].cands, 16);
-  EXPECT_EQ(g.cells[far].cands, 63 - 2);                 // not beside the 5
+  EXPECT_EQ(g.cells[farcell].cands, 63 - 2);             // not beside the 5
   EXPECT_EQ(g.cells[cellno(g, "F:AB")].cands, 63 - 2 - 16);  // in the hexagon at A
   // The order of placing does not matter: recomputing gives the same masks.
   std::vector<int> once = masks(g);
   calccands(g);
   EXPECT_EQ(masks(g), once);
   g.nocands = 1;
-  setcellval(g, far, 1);
+  setcellval(g, farcell, 1);
   calccands(g);
   EXPECT_EQ(masks(g), once);
 }

@@ -99,9 +99,9 @@ TEST(HexPos, PixelOffsetsDoNotDependOnTheWriting) {
   EXPECT_EQ(pathx(p, "AC"), pathx(p, "B"));
   EXPECT_EQ(pathy(p, "ACCE"), pathy(p, "C"));
   EXPECT_EQ(pathx(p, "ACCE"), pathx(p, "C"));
-  std::string far;
-  for (int i = 0; i < 4000 / 8; ++i) far += "A8";
-  EXPECT_EQ(pathx(p, far.c_str()), static_cast<int16_t>(4000 * 30));  // wraps into 16 bits
+  std::string longpath;
+  for (int i = 0; i < 4000 / 8; ++i) longpath += "A8";
+  EXPECT_EQ(pathx(p, longpath.c_str()), static_cast<int16_t>(4000 * 30));  // wraps into 16 bits
   hexposparse(p, "A");
   EXPECT_EQ(tridx(p, 0), 45);
   EXPECT_EQ(tridy(p, 0), -8);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lib/dates.h"
+#include "platform/win.h"
 #include "tempfolder_fixture.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(DirsTest, SearchStepsAndTests) {
 }
 
 TEST_F(DirsTest, CurrentDirectoryOfAnyLength) {
+  if (platwindows) GTEST_SKIP() << "a Windows program's current directory is at most MAX_PATH long";
   std::string deep = "sub";
   for (int i = 0; i < 12; i++) deep += "/folder-with-a-long-name-" + std::to_string(i);
   d.mkdir(deep);

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lib/txt.h"
 #include "lib/txtlist.h"
+#include "platform/win.h"
 #include "tests/lib/textfile_fixture.h"
 
 namespace fs = std::filesystem;
@@ -95,22 +97,22 @@ TEST_F(Files, Queries) {
 TEST_F(Files, StateTellsAMissingFileFromOneThatCannotBeRead) {
   std::string f = put("f.txt", "x");
   fs::create_directory(path("sub"));
-  ASSERT_EQ(mkfifo(path("pipe").c_str(), 0644), 0);
-  fs::create_symlink(path("pipe"), path("topipe"));
-  fs::create_symlink("/dev/null", path("todevice"));
-  fs::create_symlink(path("none"), path("dangling"));
-  fs::create_symlink(f, path("tofile"));
-  const struct {
-    std::string p;
-    int state;
-  } cases[] = {{f, filereadable},           {path("tofile"), filereadable},
-               {path("none"), filemissing}, {path("dangling"), filemissing},
-               {"", filemissing},           {path("sub"), fileunreadable},
-               {path("pipe"), fileunreadable}, {path("topipe"), fileunreadable},
-               {path("todevice"), fileunreadable}, {path("none/x"), filemissing}};
-  for (const auto& c : cases) EXPECT_EQ(filestate(c.p.c_str()), c.state) << c.p;
+  std::vector<std::pair<std::string, int>> cases = {
+      {f, filereadable},           {path("none"), filemissing}, {"", filemissing},
+      {path("sub"), fileunreadable}, {path("none/x"), filemissing}};
+  if (!platwindows) {  // FIFOs and links are Linux's (a Windows link needs rights)
+    ASSERT_TRUE(makefifo(path("pipe")));
+    fs::create_symlink(path("pipe"), path("topipe"));
+    fs::create_symlink("/dev/null", path("todevice"));
+    fs::create_symlink(path("none"), path("dangling"));
+    fs::create_symlink(f, path("tofile"));
+    cases.insert(cases.end(), {{path("tofile"), filereadable}, {path("dangling"), filemissing},
+                               {path("pipe"), fileunreadable}, {path("topipe"), fileunreadable},
+                               {path("todevice"), fileunreadable}});
+  }
+  for (const auto& [p, state] : cases) EXPECT_EQ(filestate(p.c_str()), state) << p;
   // Without permission: only for a user that permissions stop.
-  if (geteuid() != 0) {
+  if (permissionsstop()) {
     chmod(f.c_str(), 0);
     EXPECT_EQ(filestate(f.c_str()), fileunreadable);
     chmod(f.c_str(), 0644);
@@ -129,10 +131,12 @@ TEST_F(Files, ExistsOnlyForRegularFiles) {
   char end = 1;
   EXPECT_EQ(openrd(path("sub").c_str(), &end), nullptr);  // nor opened as a file
   EXPECT_EQ(filesizep(path("sub").c_str()), 0);
-  fs::create_symlink(f, path("link"));
-  EXPECT_EQ(fileremove(path("link").c_str()), 1);  // the link goes, its file stays
-  EXPECT_EQ(fexists(f.c_str()), 1);
-  EXPECT_EQ(fileremove("/dev/null"), 0);
+  if (!platwindows) {  // links and devices as files are Linux's (a Windows link needs rights)
+    fs::create_symlink(f, path("link"));
+    EXPECT_EQ(fileremove(path("link").c_str()), 1);  // the link goes, its file stays
+    EXPECT_EQ(fexists(f.c_str()), 1);
+    EXPECT_EQ(fileremove("/dev/null"), 0);
+  }
   EXPECT_EQ(fileremove(f.c_str()), 1);
   EXPECT_EQ(fileremove(f.c_str()), 0);
 }

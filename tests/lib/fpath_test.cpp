@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/win.h"
 #include "tempfolder_fixture.h"
 
 namespace {
@@ -36,12 +37,34 @@ TEST(FpathParse, TakesThePathApart) {
 // Here a ':' is an ordinary byte of a name: no drive is ever taken, so no text can overrun
 // the drive field and the path is rebuilt as it was.
 TEST(FpathParse, NoDriveOnThisSystem) {
+  if (platwindows) GTEST_SKIP() << "Windows paths have drives (DrivesOnWindows)";
   fpath p;
   fpparse(p, "averyverylongprefix:/x/y.exe");
   EXPECT_STREQ(p.drive, "");
   EXPECT_EQ(fpdrive(p), 0);
   EXPECT_STREQ(txtstr(p.dir), "averyverylongprefix:/x/");
   EXPECT_EQ(build("d:/x/y.exe", "URFX"), "d:/x/y.exe");
+}
+
+// On Windows a letter and a colon in front are the drive, upper-cased when parsed; any other
+// ':' stays a byte of the folder.
+TEST(FpathParse, DrivesOnWindows) {
+  if (!platwindows) GTEST_SKIP() << "Linux paths have no drive (NoDriveOnThisSystem)";
+  fpath p;
+  fpparse(p, "c:\\Games\\Puzzle\\grids.txt");
+  EXPECT_STREQ(p.drive, "C:");
+  EXPECT_EQ(fpdrive(p), 'C');
+  EXPECT_STREQ(txtstr(p.dir), "/Games/Puzzle/");
+  txt out;
+  EXPECT_STREQ(fpbuild(p, out, "URFX"), "C:/Games/Puzzle/grids.txt");
+  EXPECT_STREQ(fpbuild(p, out, "UR"), "C:/Games/Puzzle/");
+  fpparse(p, "averyverylongprefix:/x/y.exe");
+  EXPECT_STREQ(p.drive, "");
+  EXPECT_STREQ(txtstr(p.dir), "averyverylongprefix:/x/");
+  EXPECT_EQ(build("d:/x/y.exe", "URFX"), "D:/x/y.exe");
+  fpsetdir(p, "e:/data");
+  EXPECT_STREQ(p.drive, "e:");  // taken as given here
+  EXPECT_STREQ(txtstr(p.dir), "/data/");
 }
 
 TEST(FpathBuild, Templates) {
@@ -150,5 +173,5 @@ TEST(FpathCwd, CurrentDirectoryAsFolder) {
   cwdguard in(d.path);
   fpath p;
   fpsetcwd(p);
-  EXPECT_EQ(std::string(txtstr(p.dir)), d.path + "/");
+  EXPECT_EQ(std::string(p.drive) + txtstr(p.dir), d.path + "/");  // on Windows "C:" + dir
 }

@@ -61,16 +61,19 @@ TEST_F(ListFiles, SaveThatCannotStartWritesNothing) {
   fill(l, {"a", "b"});
   std::string plain = put("plain", "file");
   fs::create_directory(path("sub"));
-  const std::string targets[] = {path("no/such.txt"), plain + "/inside.txt", path("sub"),
-                                 "/dev/full", ""};
+  std::vector<std::string> targets = {path("no/such.txt"), plain + "/inside.txt", path("sub"), ""};
+  if (!platwindows) targets.push_back("/dev/full");  // a device that takes no byte (Linux)
   for (const std::string& t : targets) EXPECT_EQ(lstsave(l, t.c_str()), 0) << t;
   EXPECT_EQ(bytes(plain), "file");
   EXPECT_TRUE(fs::is_directory(path("sub")));
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  if (!platwindows) {
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  }
   EXPECT_FALSE(fs::exists(path("no")));
 }
 
 TEST_F(ListFiles, SaveThatFailsHalfWayKeepsTheOldFile) {
+  if (!filecapworks) GTEST_SKIP() << "needs a cap on the size of the files a process writes";
   std::string old = "grid1=saved play\r\ngrid2=more play\r\n";
   std::string p = put("progress.txt", old);
   txtlist l;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -54,7 +55,10 @@ struct SelfCopy : ::testing::Test {
 TEST_F(SelfCopy, CanonicalNameRunsAsItIs) {
   install("Tessak-demo169.exe");
   std::vector<std::string> log = run(d.at("Tessak-demo169.exe"), "", 2);
-  EXPECT_EQ(log, (std::vector<std::string>{"start|Tessak-demo169.exe|",
+  // Windows gives a process started without a command line its quoted program path, which
+  // does not start with the path and so stays whole.
+  std::string args = platwindows ? "\"" + d.at("Tessak-demo169.exe") + "\"" : "";
+  EXPECT_EQ(log, (std::vector<std::string>{"start|Tessak-demo169.exe|" + args,
                                            "goes-on|Tessak-demo169.exe|1"}));
 }
 
@@ -75,17 +79,34 @@ TEST_F(SelfCopy, OtherNameCopiesStartsTheCopyAndTheCopyRemovesIt) {
 }
 
 TEST_F(SelfCopy, LongProgramPathsAreReadWhole) {
+  // Windows starts no program whose path is longer than MAX_PATH: there the path stays below
+  // it, still long.
   std::string deep;
-  for (int i = 0; i < 8; i++) deep += "a-folder-with-a-rather-long-name-" + std::to_string(i) + "/";
+  for (int i = 0; i < (platwindows ? 5 : 8); i++)
+    deep += "a-folder-with-a-rather-long-name-" + std::to_string(i) + "/";
   d.mkdir(deep);
   cwdguard indeep(d.at(deep));
   install(deep + "setup.exe");
-  ASSERT_GT(d.at(deep).size(), 250u);
+  ASSERT_GT(d.at(deep).size(), platwindows ? 180u : 250u);
   std::vector<std::string> log = run(d.at(deep + "setup.exe"), "x", 3, deep);
   EXPECT_EQ(log, (std::vector<std::string>{"start|setup.exe|x",
                                            "start|Tessak-demo169.exe|killexe=setup.exe",
                                            "goes-on|Tessak-demo169.exe|1"}));
   EXPECT_FALSE(d.has(deep + "setup.exe"));
+}
+
+// Windows names files whatever the case of their letters: a program started through its
+// folder's name in capitals is still in the current folder, and copies itself.
+TEST_F(SelfCopy, TheCurrentFolderInCapitalsIsTheSame) {
+  if (!platwindows) GTEST_SKIP() << "Linux file names are case-sensitive";
+  install("setup.exe");
+  std::string folder = d.path;
+  for (char& c : folder) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  std::vector<std::string> log = run(folder + "/setup.exe", "x", 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"start|setup.exe|x",
+                                           "start|Tessak-demo169.exe|killexe=setup.exe",
+                                           "goes-on|Tessak-demo169.exe|1"}));
+  EXPECT_FALSE(d.has("setup.exe"));
 }
 
 TEST_F(SelfCopy, ACopyNeverRelaunches) {
@@ -153,7 +174,11 @@ TEST(DelFile, RemovesAfterTheWait) {
 TEST(RunExe, StartsAndWaits) {
   tempfolder d;
   cwdguard in(d.path);
-  EXPECT_EQ(runexe("/usr/bin/touch", 1, "touch made"), 1);
+  // A program of the system that makes the file "made" in the current directory.
+  if (platwindows)
+    EXPECT_EQ(runexe(getenv("ComSpec"), 1, "cmd /c type nul > made"), 1);
+  else
+    EXPECT_EQ(runexe("/usr/bin/touch", 1, "touch made"), 1);
   EXPECT_TRUE(d.has("made"));
   EXPECT_EQ(runexe(d.at("missing").c_str(), 1, ""), 0);
 }

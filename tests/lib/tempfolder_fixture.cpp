@@ -1,18 +1,24 @@
 #include "tempfolder_fixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
-tempfolder::tempfolder() {
-  std::string t = (fs::temp_directory_path() / "tessak-XXXXXX").string();
-  path = mkdtemp(t.data()) ? t : std::string();
-  path = fs::canonical(path).string();
+std::string maketempfolder() {
+  static std::mt19937 draw(std::random_device{}());
+  fs::path base = fs::temp_directory_path();
+  for (int tries = 0; tries < 100; tries++) {
+    fs::path p = base / ("tessak-" + std::to_string(draw() % 1000000000));
+    std::error_code ec;
+    if (fs::create_directory(p, ec)) return fs::canonical(p).generic_string();
+  }
+  return "";
 }
+
+tempfolder::tempfolder() : path(maketempfolder()) {}
 
 tempfolder::~tempfolder() {
   std::error_code ec;

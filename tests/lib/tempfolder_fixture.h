@@ -4,6 +4,10 @@
 
 #include <string>
 
+// Makes a new empty folder under the system's temporary folder; its full path with forward
+// slashes, or "" when none could be made.
+std::string maketempfolder();
+
 struct tempfolder {
   std::string path;
   tempfolder();

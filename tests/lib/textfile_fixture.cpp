@@ -6,10 +6,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/win.h"
+#include "tests/lib/tempfolder_fixture.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool makefifo(const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; }
+bool permissionsstop() { return geteuid() != 0; }
+#else
+bool makefifo(const std::string&) { return false; }
+bool permissionsstop() { return false; }
+#endif
+
 void TempFolder::SetUp() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "tessak-XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  dir = tmpl;
+  dir = maketempfolder();
+  ASSERT_FALSE(dir.empty());
 }
 
 void TempFolder::TearDown() {

@@ -17,3 +17,9 @@ class TempFolder : public ::testing::Test {
 
   std::string dir;
 };
+
+// A FIFO made at path; false when none could be made (Windows has none).
+bool makefifo(const std::string& path);
+// True when file permissions stop this process: not for root, and not on Windows, where a
+// file's mode only marks it read-only.
+bool permissionsstop();
