@@ -54,6 +54,22 @@ TEST_F(FileReplace, TemporaryFilesOfKilledSavesGoAndNeverStopASave) {
                                                "f.txt~2000"}));
 }
 
+// The temporary file is created only under a name that nothing has: a file already there
+// is refused and keeps its bytes, on either system.
+TEST_F(FileReplace, CreationRefusesATakenName) {
+  std::string taken = put("f.txt~1", "precious");
+  errno = 0;
+  EXPECT_EQ(opennew(taken.c_str(), nullptr), nullptr);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(bytes(taken), "precious");
+  FILE* f = opennew(path("f.txt~2").c_str(), nullptr);
+  ASSERT_NE(f, nullptr);
+  EXPECT_GE(fputs("new", f), 0);
+  EXPECT_EQ(filesync(f), 1);
+  fclose(f);
+  EXPECT_EQ(bytes(path("f.txt~2")), "new");
+}
+
 // A link planted under a temporary name is never followed, nor removed: the save takes the
 // next free name and the file behind the link keeps its bytes.
 TEST_F(FileReplace, PlantedLinksAreNeverWrittenThrough) {
