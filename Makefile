@@ -1,27 +1,33 @@
 # Tessak: every command does its own set-up on a fresh Debian machine.
 #   make test   install what the build needs, build, and run every test twice
-#               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer), then
-#               make windows and the Windows tests under Wine (test-windows)
+#               (plain, then with AddressSanitizer and UndefinedBehaviorSanitizer), each
+#               fuzz target a few seconds (test-fuzz), then make windows and the Windows
+#               tests under Wine (test-windows)
 #   make run    build the game's program alone (no test program) and start it (its settings
 #               file goes to build/run/)
 #   make bench  build and run the benchmarks
 #   make windows  cross-compile for 32-bit Windows (MinGW-w64) and check the programs
+#   make fuzz   build the fuzz targets (clang, libFuzzer) and run each for FUZZ_SECONDS,
+#               JOBS at a time; findings go to build-fuzz/findings/<input>/
 
 # Debian packages the build and the tests need.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
             libsdl2-dev libx11-dev libxext-dev libxfixes-dev xvfb xdotool x11-xkb-utils openbox \
             g++-mingw-w64-i686 g++-mingw-w64-i686-posix binutils-mingw-w64-i686 googletest \
-            wine wine32:i386 python3 python3-pil
+            wine wine32:i386 python3 python3-pil clang libclang-rt-14-dev
 # Packages of another architecture (name:arch) have that architecture added to dpkg first.
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 4)
 BUILD := build
 ASAN_BUILD := build-asan
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 600
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
                  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: deps configure build run test test-plain test-asan test-windows bench windows windows-deps clean
+.PHONY: deps configure build run test test-plain test-asan test-fuzz fuzz fuzz-build test-windows \
+        bench windows windows-deps clean
 
 deps:
 	@if [ "$$(id -u)" = 0 ]; then SUDO=""; else SUDO=sudo; fi; \
@@ -58,7 +64,24 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan test-windows
+# The fuzz targets: every library built by clang with coverage for libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer. As tests, each runs a few seconds on its committed corpus.
+$(FUZZ_BUILD)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSAK_FUZZ=ON
+
+fuzz-build: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+test-fuzz: fuzz-build
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+fuzz: fuzz-build
+	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do echo "$$f"; done | xargs -P $(JOBS) -I{} sh -c \
+	  'n=$$(basename {} _fuzz); mkdir -p $(FUZZ_BUILD)/findings/$$n && cd $(FUZZ_BUILD)/findings/$$n && \
+	   sh $(CURDIR)/fuzz/runfuzz.sh $(CURDIR)/{} $(CURDIR)/fuzz/corpus/$$n $(FUZZ_SECONDS) > log 2>&1; \
+	   echo "$$n: exit $$? $$(grep -o "stat::number_of_executed_units: [0-9]*" log)"'
+
+test: test-plain test-asan test-fuzz test-windows
 
 # The Windows build's test programs and the game itself, run under Wine on a private X display
 # (cmake/winetest.sh); gridcount.exe is compared with the Linux build's gridcount.
@@ -89,4 +112,4 @@ windows: windows-deps
 	sh cmake/pecheck.sh build-windows
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-bench build-windows
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-bench build-windows

@@ -50,10 +50,18 @@ void putkeys(kvlist& l) {
   kvseti(l, "cviz", cviz);
 }
 
-// The saved state of grid i in lines of 60 characters: gv<i>:A=, gv<i>:B= and so on.
-void putsave(kvlist& l, int i, const char* state) {
-  txt line;
-  int len = slen(state);
+// The saved state of grid i in lines of 60 characters: gv<i>:A=, gv<i>:B= and so on. At most
+// the 26 pieces A..Z that the reader takes back are written: the game's own states are far
+// shorter, and only a hand-edited file can bring a longer one, whose excess (which the reader
+// never took either) would go out under key letters past Z and control bytes. Spaces, which
+// a hand-edited state alone can hold and no state token uses, are left out: at a piece's
+// ends the reading of the file would drop them, so the file would change at every save.
+void putsave(kvlist& l, int i, const char* text) {
+  txt line, kept;
+  txtset(kept, text);
+  delch(txtstr(kept), ' ');
+  const char* state = txtstr(kept);
+  int len = std::min(slen(state), savepiece * savepieces);
   for (int at = 0, k = 0; at < len; at += savepiece, k++) {
     const char letter[2] = {static_cast<char>('A' + k), 0};
     txtset5(line, "gv", itos(i), ":", letter, "=");

@@ -179,8 +179,9 @@ int cmpfirst(const char* a, const char* b) {
 // Prefixes, suffixes and keywords.
 int startsci(const char* t, const char* pre) {
   t = skipspp(orempty(t));
-  int lp = slen(pre);
-  return slen(t) >= lp && sameat(t, pre, lp, true);
+  // No length of t is needed: the comparison stops at t's end, where its NUL meets a byte
+  // of pre that is not one.
+  return sameat(t, pre, slen(pre), true);
 }
 
 int startswhich(const char* t, const char* prea, const char* preb) {

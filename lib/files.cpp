@@ -11,6 +11,7 @@
 #include "lib/commaitems.h"
 #include "lib/ctextedit.h"
 #include "lib/ctextsearch.h"
+#include "lib/durable.h"
 #include "lib/lineread.h"
 #include "lib/modinit.h"
 #include "lib/numhelp.h"
@@ -227,36 +228,81 @@ void writeitems(const char* prefix, const char* list, int append, const char* pa
   closefile(f);
 }
 
-// A name beside path that names nothing yet, for the temporary file of a safe replacement.
-static std::string freename(const char* path) {
+// The temporary files of a replacement of path are path~1, path~2 and so on.
+static bool istmpname(const std::string& name, const std::string& base) {
+  size_t n = base.size();
+  if (name.size() <= n + 1 || name.compare(0, n, base) != 0 || name[n] != '~') return false;
+  for (size_t i = n + 1; i < name.size(); i++)
+    if (!isdec(name[i])) return false;
+  return true;
+}
+
+// Temporary files that a save killed half-way left beside target: plain files named as ours
+// only. A file that cannot be removed is passed over; the next free name serves.
+static void removestale(const std::string& target) {
   std::error_code ec;
-  for (int n = 1; n < 1000; n++) {
-    std::string name = std::string(path) + "~" + std::to_string(n);
-    if (!fs::exists(fs::symlink_status(name, ec))) return name;
+  fs::path p(target);
+  fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  std::string base = p.filename().string();
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code ec2;
+    if (istmpname(it->path().filename().string(), base) && it->is_regular_file(ec2) &&
+        !it->is_symlink(ec2))
+      fs::remove(it->path(), ec2);
   }
-  return "";
 }
 
-// Only a missing path or a regular file is replaced: a folder or a device stays as it is.
-static bool replaceable(const char* path) {
+// A temporary file beside target, created only under a free name: a name planted by someone
+// else is never opened.
+static FILE* opentmp(const std::string& target, std::string& tmp) {
+  for (int n = 1; n < 100000; n++) {
+    tmp = target + "~" + std::to_string(n);
+    FILE* f = opennew(tmp.c_str(), target.c_str());
+    if (f || errno != EEXIST) return f;
+  }
+  return nullptr;
+}
+
+// A link is written through: the file replaced is the one the link leads to, so the link
+// stays a link. A relative link leads from the folder that holds it.
+static std::string finaltarget(const char* path) {
   std::error_code ec;
-  fs::file_status st = fs::status(path, ec);
-  return !fs::exists(st) || fs::is_regular_file(st);
+  fs::path p(path);
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); hops++) {
+    fs::path to = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p.string();
 }
 
+// Only a missing path or a regular file is replaced: a folder, a device or a link that
+// leads nowhere in the end (a loop) stays as it is.
+static bool replaceable(const std::string& target) {
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(target, ec);
+  return st.type() == fs::file_type::not_found || fs::is_regular_file(st);
+}
+
+// The new file is on the disk before it takes the old one's place, so that a power cut
+// leaves the old file or the new one whole; it keeps the old one's permissions.
 int filereplace(const char* path, filewriter write, const void* ctx) {
-  if (!path || !*path || !replaceable(path)) return 0;
-  std::string tmp = freename(path);
-  FILE* f = tmp.empty() ? nullptr : fopen(tmp.c_str(), "wb");
+  if (!path || !*path) return 0;
+  std::string target = finaltarget(path);
+  if (!replaceable(target)) return 0;
+  removestale(target);
+  std::string tmp;
+  FILE* f = opentmp(target, tmp);
   if (!f) return 0;
   int ok = write(f, ctx);
+  ok = filesync(f) && ok;
   ok = (fclose(f) == 0) && ok;
-  std::error_code ec;
-  if (ok) fs::rename(tmp, path, ec);
-  if (!ok || ec) {
+  if (ok) ok = movereplace(tmp.c_str(), target.c_str());
+  if (!ok) {
     remove(tmp.c_str());
     return 0;
   }
+  foldersync(target.c_str());  // the new file is in place even when its folder cannot be flushed
   return 1;
 }
 

@@ -69,9 +69,12 @@ void filefilter(const char* from, const char* to, int nodup, int noprefix);
 int movewipe(const char* from, const char* to);
 int movewipe2(const char* from, const char* to);
 
-// Safe replacement: write calls fill a temporary file beside path, which then replaces path.
-// 1 when path now holds what write wrote; 0 (path as it was, no temporary file left) when
-// write gives 0, a write or the close fails, or path is a folder or a device.
+// Safe replacement: write calls fill a temporary file beside path, created under a free name
+// (path~1, path~2, ...; those that earlier saves left are removed first), which is flushed to
+// the disk and then replaces path, with path's permissions. A path that is a link is written
+// through to the file it leads to. 1 when path now holds what write wrote; 0 (path as it
+// was, no temporary file left) when write gives 0, a write, the flush or the close fails,
+// or path is (or leads to) a folder, a device or a link loop.
 using filewriter = int (*)(FILE* f, const void* ctx);
 int filereplace(const char* path, filewriter write, const void* ctx);
 

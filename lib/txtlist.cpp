@@ -1,22 +1,160 @@
 #include "lib/txtlist.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "lib/ctextedit.h"
 #include "lib/ctextsearch.h"
 #include "lib/numhelp.h"
 #include "lib/txt.h"
 
+// The name index: for each text folded to upper case, the first node holding it and how
+// many nodes hold it.
+struct lstslot {
+  txtnode* first;
+  int count;
+};
+
+struct lstindex {
+  std::unordered_map<std::string, lstslot> names;
+};
+
 namespace {
 
-txtnode* mknode(char* h, txtnode* next = nullptr) {
-  return new txtnode{h, next};
+txtnode* mknode(char* h) {
+  return new txtnode{h, nullptr, 0};
 }
 
 void freenode(txtnode* n) {
   freebuf(n->text);
   delete n;
+}
+
+// The key under which sameci finds a text: sameci compares the texts folded by upch.
+std::string namekey(const char* s) {
+  std::string k(s);
+  for (char& c : k) c = upch(c);
+  return k;
+}
+
+void renumber(const txtlist& l) {
+  int n = 1;
+  for (txtnode* p = l.head; p; p = p->next) p->pos = n++;
+  l.posbase = 0;
+  l.numbered = true;
+}
+
+int posof(const txtlist& l, const txtnode* n) {
+  if (!l.numbered) renumber(l);
+  return n->pos - l.posbase;
+}
+
+void dropindex(const txtlist& l) {
+  delete l.index;
+  l.index = nullptr;
+}
+
+void buildindex(const txtlist& l) {
+  l.index = new lstindex;
+  l.index->names.reserve(static_cast<size_t>(l.count));
+  for (txtnode* p = l.head; p; p = p->next) {
+    lstslot& s = l.index->names.try_emplace(namekey(p->text), lstslot{p, 0}).first->second;
+    s.count++;
+  }
+}
+
+// Node n, already linked, counted in the index.
+void indexadd(const txtlist& l, txtnode* n) {
+  if (!l.index) return;
+  auto [it, fresh] = l.index->names.try_emplace(namekey(n->text), lstslot{n, 1});
+  if (fresh) return;
+  lstslot& s = it->second;
+  s.count++;
+  if (posof(l, n) < posof(l, s.first)) s.first = n;
+}
+
+// Node n, still linked, taken out of the index. The next node of the same name after the
+// first is looked for only when the first goes.
+void indexdel(const txtlist& l, txtnode* n) {
+  if (!l.index) return;
+  auto it = l.index->names.find(namekey(n->text));
+  if (it == l.index->names.end()) return;
+  lstslot& s = it->second;
+  if (--s.count == 0) {
+    l.index->names.erase(it);
+    return;
+  }
+  if (s.first != n) return;
+  txtnode* p = n->next;
+  while (p && !sameci(p->text, n->text)) p = p->next;
+  s.first = p;
+}
+
+txtnode** taillink(txtlist& l) {
+  return l.tail ? &l.tail->next : &l.head;
+}
+
+// The node whose next field is at.
+txtnode* ownerof(txtnode** at) {
+  return reinterpret_cast<txtnode*>(reinterpret_cast<char*>(at) - offsetof(txtnode, next));
+}
+
+// Every change of the chain goes through linkin and linkout, which keep the count, the last
+// node, the numbering and the index. Ends keep the numbering; the middle drops it.
+void linkin(txtlist& l, txtnode** at, txtnode* n) {
+  bool front = at == &l.head, back = *at == nullptr;
+  n->next = *at;
+  *at = n;
+  if (back) l.tail = n;
+  l.count++;
+  if (l.numbered && back) {
+    n->pos = l.count + l.posbase;
+  } else if (l.numbered && front) {
+    n->pos = l.posbase--;
+  } else {
+    l.numbered = false;
+  }
+  indexadd(l, n);
+}
+
+txtnode* linkout(txtlist& l, txtnode** at) {
+  txtnode* n = *at;
+  indexdel(l, n);
+  bool front = at == &l.head, back = n == l.tail;
+  *at = n->next;
+  l.count--;
+  if (back) l.tail = front ? nullptr : ownerof(at);
+  if (front) {
+    l.posbase++;
+  } else if (!back) {
+    l.numbered = false;
+  }
+  return n;
+}
+
+void unlink(txtlist& l, txtnode** at) {
+  freenode(linkout(l, at));
+}
+
+// A text changed where it stands: out of the index before, back in after.
+template <class Change>
+void retext(txtlist& l, txtnode* n, Change change) {
+  indexdel(l, n);
+  change(n);
+  indexadd(l, n);
+}
+
+void settext(txtlist& l, txtnode* n, const char* s) {
+  char* h = sdup(s);  // copy first: s may lie in the old text
+  retext(l, n, [h](txtnode* p) {
+    freebuf(p->text);
+    p->text = h;
+  });
 }
 
 txtnode* nodeat(const txtlist& l, int n) {
@@ -28,31 +166,11 @@ txtnode* nodeat(const txtlist& l, int n) {
 
 // The link that points at element n (n from 1 to count + 1), null beyond.
 txtnode** linkat(txtlist& l, int n) {
-  if (n < 1) return nullptr;
+  if (n < 1 || n > l.count + 1) return nullptr;
+  if (n == l.count + 1) return taillink(l);
   txtnode** at = &l.head;
-  for (int i = 1; i < n; ++i) {
-    if (!*at) return nullptr;
-    at = &(*at)->next;
-  }
+  for (int i = 1; i < n; ++i) at = &(*at)->next;
   return at;
-}
-
-txtnode** taillink(txtlist& l) {
-  txtnode** at = &l.head;
-  while (*at) at = &(*at)->next;
-  return at;
-}
-
-void unlink(txtnode** at) {
-  txtnode* n = *at;
-  *at = n->next;
-  freenode(n);
-}
-
-void settext(txtnode* n, const char* s) {
-  char* h = sdup(s);  // copy first: s may lie in the old text
-  freebuf(n->text);
-  n->text = h;
 }
 
 // Copy of element n in t, t handed to the caller's change, then stored back.
@@ -74,15 +192,60 @@ int putuniq(txtlist& l, char* h, void (*put)(txtlist&, char*)) {
   return 1;
 }
 
+// Many deletions at once: the index is rebuilt afterwards rather than kept node by node.
 template <class Pred>
 void delwhere(txtlist& l, Pred drop) {
+  dropindex(l);
   for (txtnode** at = &l.head; *at;) {
     if (drop(*at)) {
-      unlink(at);
+      unlink(l, at);
     } else {
       at = &(*at)->next;
     }
   }
+}
+
+// Stable sort of the n nodes of the chain from h into ascending order: a node goes before
+// an earlier one only when smaller. In byte order ignoring case the texts are compared by
+// their name keys, which order the same as cmpci and cost far less to compare.
+txtnode* sortchain(int mode, txtnode* h, int n) {
+  struct sortee {
+    std::string key;
+    txtnode* node;
+  };
+  std::vector<sortee> v;
+  v.reserve(static_cast<size_t>(n));
+  for (txtnode* p = h; p; p = p->next) v.push_back({mode == 0 ? namekey(p->text) : "", p});
+  std::stable_sort(v.begin(), v.end(), [mode](const sortee& a, const sortee& b) {
+    return mode == 0 ? a.key < b.key : cmpby(mode, a.node->text, b.node->text) == 2;
+  });
+  for (size_t i = 0; i + 1 < v.size(); ++i) v[i].node->next = v[i + 1].node;
+  v.back().node->next = nullptr;
+  return v.front().node;
+}
+
+txtnode* reversechain(txtnode* h) {
+  txtnode* done = nullptr;
+  while (h) {
+    txtnode* next = h->next;
+    h->next = done;
+    done = h;
+    h = next;
+  }
+  return done;
+}
+
+// After the chain was rebuilt in another order: last node found again, index and numbering
+// to be made anew when needed.
+void rechained(txtlist& l) {
+  l.tail = nullptr;
+  l.count = 0;
+  for (txtnode* p = l.head; p; p = p->next) {
+    l.tail = p;
+    l.count++;
+  }
+  l.numbered = false;
+  dropindex(l);
 }
 
 }  // namespace
@@ -96,8 +259,12 @@ txtlist::~txtlist() {
 }
 
 void lstinit(txtlist& l) {
-  l.head = nullptr;
+  l.head = l.tail = nullptr;
+  l.count = 0;
   l.cmpmode = 0;
+  l.posbase = 0;
+  l.numbered = true;
+  l.index = nullptr;
 }
 
 void lstdone(txtlist& l) {
@@ -105,7 +272,10 @@ void lstdone(txtlist& l) {
 }
 
 void lstclear(txtlist& l) {
-  while (l.head) unlink(&l.head);
+  dropindex(l);
+  while (l.head) unlink(l, &l.head);
+  l.posbase = 0;
+  l.numbered = true;
 }
 
 void lstdrop(txtlist& l) {
@@ -118,9 +288,7 @@ void lstsetmode(txtlist& l, int mode) {
 }
 
 int lstcount(const txtlist& l) {
-  int n = 0;
-  for (txtnode* p = l.head; p; p = p->next) ++n;
-  return n;
+  return l.count;
 }
 
 int lstisempty(const txtlist& l) {
@@ -145,6 +313,7 @@ int lstsumlen(const txtlist& l, int k) {
 
 void lstswaphead(txtlist& l, txtnode** head) {
   std::swap(l.head, *head);
+  rechained(l);
 }
 
 void lstadd(txtlist& l, const char* s) {
@@ -164,7 +333,7 @@ void lstaddempty(txtlist& l) {
 }
 
 void lstaddown(txtlist& l, char* h) {
-  *taillink(l) = mknode(h);
+  linkin(l, taillink(l), mknode(h));
 }
 
 int lstadduniq(txtlist& l, const char* s) {
@@ -184,7 +353,7 @@ void lstins(txtlist& l, const char* s) {
 void lstinsown(txtlist& l, char* h) {
   txtnode** at = &l.head;
   while (*at && cmpby(l.cmpmode, h, (*at)->text) == 1) at = &(*at)->next;
-  *at = mknode(h, *at);
+  linkin(l, at, mknode(h));
 }
 
 int lstinsuniq(txtlist& l, const char* s) {
@@ -200,7 +369,7 @@ void lstpush(txtlist& l, const char* s) {
 }
 
 void lstpushown(txtlist& l, char* h) {
-  l.head = mknode(h, l.head);
+  linkin(l, &l.head, mknode(h));
 }
 
 void lstinsat(txtlist& l, int n, const char* s) {
@@ -211,7 +380,7 @@ void lstinsat(txtlist& l, int n, const char* s) {
 void lstinsatown(txtlist& l, int n, char* h) {
   txtnode** at = linkat(l, n < 1 ? 1 : n);
   if (!at) at = taillink(l);
-  *at = mknode(h, *at);
+  linkin(l, at, mknode(h));
 }
 
 int lstfind(const txtlist& l, const char* s) {
@@ -229,6 +398,11 @@ int lstfindsub(const txtlist& l, const char* s) {
 int lstfindby(const txtlist& l, const char* s, int mode) {
   if (!s || !*s) return 0;
   mode = int16_t(mode);  // the letter travels as a 16-bit value
+  if (mode == 'X') {
+    if (!l.index) buildindex(l);
+    auto it = l.index->names.find(namekey(s));
+    return it == l.index->names.end() ? 0 : posof(l, it->second.first);
+  }
   int n = 1;
   for (txtnode* p = l.head; p; p = p->next, ++n) {
     int hit = mode == 'X' ? sameci(p->text, s)
@@ -241,10 +415,9 @@ int lstfindby(const txtlist& l, const char* s, int mode) {
 }
 
 char* lstpopnew(txtlist& l) {
-  txtnode* n = l.head;
-  if (!n) return hempty();
+  if (!l.head) return hempty();
+  txtnode* n = linkout(l, &l.head);
   char* h = n->text;
-  l.head = n->next;
   delete n;
   return h;
 }
@@ -262,14 +435,14 @@ void lstpopbuf(txtlist& l, char* buf) {
 
 void lstdel(txtlist& l, int n) {
   txtnode** at = linkat(l, n);
-  if (at && *at) unlink(at);
+  if (at && *at) unlink(l, at);
 }
 
 void lstdellast(txtlist& l) {
   if (!l.head) return;
   txtnode** at = &l.head;
   while ((*at)->next) at = &(*at)->next;
-  unlink(at);
+  unlink(l, at);
 }
 
 char* lstget(const txtlist& l, int n) {
@@ -278,16 +451,16 @@ char* lstget(const txtlist& l, int n) {
 }
 
 void lstput(txtlist& l, int n, const char* s) {
-  if (txtnode* p = nodeat(l, n)) settext(p, s);
+  if (txtnode* p = nodeat(l, n)) settext(l, p, s);
 }
 
 // Out of range: nothing, as for the other indexed operations.
 void lstltrim(txtlist& l, int n) {
-  if (txtnode* p = nodeat(l, n)) ltrim(p->text);
+  if (txtnode* p = nodeat(l, n)) retext(l, p, [](txtnode* q) { ltrim(q->text); });
 }
 
 void lstrtrim(txtlist& l, int n) {
-  if (txtnode* p = nodeat(l, n)) rtrim(p->text);
+  if (txtnode* p = nodeat(l, n)) retext(l, p, [](txtnode* q) { rtrim(q->text); });
 }
 
 void lstpad(txtlist& l, int n, int w) {
@@ -296,7 +469,7 @@ void lstpad(txtlist& l, int n, int w) {
   txt t;
   txtset(t, p->text);
   txtpad(t, w);
-  settext(p, txtstr(t));
+  settext(l, p, txtstr(t));
 }
 
 void lstrepl(txtlist& l, int n, const char* a, const char* b) {
@@ -318,29 +491,27 @@ void lstreplall(txtlist& l, int n, const char* a, const char* b) {
 void lstswap(txtlist& l, int i, int j) {
   txtnode* p = nodeat(l, i);
   txtnode* q = nodeat(l, j);
-  if (p && q) std::swap(p->text, q->text);
+  if (!p || !q || p == q) return;
+  indexdel(l, p);
+  indexdel(l, q);
+  std::swap(p->text, q->text);
+  indexadd(l, p);
+  indexadd(l, q);
 }
 
-// Insertion sort through a temporary chain: each element goes in front of the equal ones
-// already placed, so equal elements end in reverse order.
+// Equal elements end in reverse order, as when each element in turn is inserted in front of
+// the equal ones already placed: a stable merge sort of the reversed chain.
 void lstsort(txtlist& l) {
   if (!l.head || !l.head->next) return;
-  txtnode* rest = nullptr;
-  lstswaphead(l, &rest);
-  while (rest) {
-    txtnode* n = rest;
-    rest = n->next;
-    char* h = n->text;
-    delete n;
-    lstinsown(l, h);
-  }
+  l.head = sortchain(l.cmpmode, reversechain(l.head), l.count);
+  rechained(l);
 }
 
 // Each element equal to the one kept before it goes; equality ignoring case is transitive,
 // so this is the same as deleting from the end every element equal to its predecessor.
 void lstdedupe(txtlist& l) {
   for (txtnode* p = l.head; p; p = p->next) {
-    while (p->next && sameci(p->text, p->next->text)) unlink(&p->next);
+    while (p->next && sameci(p->text, p->next->text)) unlink(l, &p->next);
   }
 }
 
@@ -360,8 +531,17 @@ void lstreverse(txtlist& l) {
   lstrevrange(l, 1, lstcount(l));
 }
 
+// The texts trade places; the nodes stay.
 void lstrevrange(txtlist& l, int a, int b) {
-  for (a = imax(a, 1), b = imin(b, lstcount(l)); a < b; ++a, --b) lstswap(l, a, b);
+  a = imax(a, 1);
+  b = imin(b, l.count);
+  if (a >= b) return;
+  std::vector<txtnode*> nodes;
+  txtnode* p = nodeat(l, a);
+  for (int n = a; n <= b; ++n, p = p->next) nodes.push_back(p);
+  dropindex(l);
+  for (size_t i = 0, j = nodes.size() - 1; i < j; ++i, --j)
+    std::swap(nodes[i]->text, nodes[j]->text);
 }
 
 void lstdelempty(txtlist& l) {
@@ -370,7 +550,7 @@ void lstdelempty(txtlist& l) {
 
 void lstsqueezeempty(txtlist& l) {
   for (txtnode* p = l.head; p; p = p->next) {
-    while (p->text[0] == 0 && p->next && p->next->text[0] == 0) unlink(&p->next);
+    while (p->text[0] == 0 && p->next && p->next->text[0] == 0) unlink(l, &p->next);
   }
 }
 
@@ -379,6 +559,7 @@ int lstcmp(const txtlist& l, const char* a, const char* b) {
 }
 
 void lstrepch(txtlist& l, char x, char y) {
+  dropindex(l);
   for (txtnode* p = l.head; p; p = p->next) repch(p->text, x, y);
 }
 
@@ -458,18 +639,21 @@ int lstpairs(txtlist& l, lstpaircodefn fn) {
 
 // The source's chain is linked on whole: the same as popping and appending each element.
 void lstmoveall(txtlist& dst, txtlist& src) {
-  if (&dst == &src) return;
+  if (&dst == &src || !src.head) return;
   *taillink(dst) = src.head;
-  src.head = nullptr;
+  dst.tail = src.tail;
+  dst.count += src.count;
+  dst.numbered = false;
+  dropindex(dst);
+  src.head = src.tail = nullptr;
+  src.count = 0;
+  lstclear(src);
 }
 
 void lstcopyall(txtlist& dst, const txtlist& src) {
-  txtnode** at = taillink(dst);
   txtnode* p = src.head;
-  for (int n = lstcount(src); n > 0; --n, p = p->next) {  // counted first: src may be dst
-    *at = mknode(sdup(p->text));
-    at = &(*at)->next;
-  }
+  for (int n = src.count; n > 0; --n, p = p->next)  // counted first: src may be dst
+    linkin(dst, taillink(dst), mknode(sdup(p->text)));
 }
 
 void lstmoveto(txtlist& src, txtlist& dst, int n) {

@@ -1,8 +1,13 @@
 // txtlist: singly linked list of owned heap texts, addressed by 1-based indexes, with sorted
 // insertion by a compare mode (0 byte order ignoring case, 1 natural order, any other value
-// makes every text compare equal). No count or tail is kept: counting and indexing walk the
-// chain. Finding and de-duplicating always compare ignoring case, whatever the mode.
-// Operations ending in "own" take over a caller's heap text; the others store a copy.
+// makes every text compare equal). Finding and de-duplicating always compare ignoring case,
+// whatever the mode. Operations ending in "own" take over a caller's heap text; the others
+// store a copy.
+// The list keeps its count and last node, so appending and counting cost nothing, and a name
+// index beside the chain, built at the first lstfind and kept in step by every operation,
+// so finding by name does not walk the list. Callers read the chain freely; a text changed
+// in place through the chain must be followed by lstsort (or any operation that reorders the
+// list) before the next lstfind.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +17,19 @@ struct txt;
 struct txtnode {
   char* text;      // owned heap text, never null
   txtnode* next;   // null at the end
+  int pos;         // position + the list's posbase while the list is numbered
 };
+
+struct lstindex;  // the name index, private to the list
 
 struct txtlist {
   txtnode* head;
+  txtnode* tail;               // last node, null when empty
+  int count;
   int16_t cmpmode;
+  mutable int posbase;         // node positions are pos - posbase ...
+  mutable bool numbered;       // ... while this is set
+  mutable lstindex* index;     // null until the first lstfind, and after a reordering
 
   txtlist();   // lstinit
   ~txtlist();  // lstdone
@@ -76,7 +89,7 @@ void lstreplall(txtlist& l, int n, const char* a, const char* b);
 void lstswap(txtlist& l, int i, int j);
 
 // Ordering.
-void lstsort(txtlist& l);                       // equal elements end in reverse order
+void lstsort(txtlist& l);                       // equal elements end in reverse order; n log n
 void lstdedupe(txtlist& l);                     // first of each run of equal neighbours stays
 void lstsortuniq(txtlist& l);
 int lstissorted(const txtlist& l);

@@ -43,6 +43,19 @@ struct dibinfo {
 
 const int bi_rgb = 0, bi_rle8 = 1;
 
+// No picture is made over 64 million pixels (64 x 1024 x 1024), and none larger than its data
+// can hold: uncompressed rows must all be there, and run-length data must be enough to cover
+// the picture with runs (255 pixels to two bytes) - a declared size is never believed alone.
+const size_t maxbmppixels = size_t(64) * 1024 * 1024;
+
+bool pixelsfit(const bytes& b, const dibinfo& d) {
+  size_t rows = size_t(d.height < 0 ? -d.height : d.height);
+  size_t area = size_t(d.width) * rows, data = b.n - d.pixels;
+  size_t stride = ((size_t(d.width) * d.bits + 31) / 32) * 4;
+  bool held = d.compression == bi_rle8 ? area / 255 <= data : stride * rows <= data;
+  return area <= maxbmppixels && held;
+}
+
 // Reads the header of a DIB starting at 'at' (after a file header, if any).
 bool readinfo(const bytes& b, size_t at, size_t pixoff, dibinfo& d) {
   if (!b.has(at, 40)) return false;
@@ -62,7 +75,7 @@ bool readinfo(const bytes& b, size_t at, size_t pixoff, dibinfo& d) {
                 (d.bits == 24 && d.compression == bi_rgb);
   bool top_down_rle = d.compression == bi_rle8 && d.height < 0;
   return kindok && !top_down_rle && d.width > 0 && d.height != 0 && d.height > -16385 &&
-         d.width <= 16384 && d.height <= 16384 && d.pixels <= b.n;
+         d.width <= 16384 && d.height <= 16384 && d.pixels <= b.n && pixelsfit(b, d);
 }
 
 uint32_t paletteat(const bytes& b, const dibinfo& d, unsigned index) {

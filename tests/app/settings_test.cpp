@@ -1,6 +1,9 @@
 #include "app/settings.h"
 
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +19,7 @@
 #include "platform/headless.h"
 #include "screen/shellstate.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/syscallkill_fixture.h"
 #include "tests/filecap_fixture.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +73,41 @@ TEST_F(Settings, StatesAreCutIntoPiecesOfSixty) {
   // Grid 2's empty entry gives no line.
   EXPECT_EQ(read(file), head + defaultkeys() + "gv1:A=" + std::string(60, 'A') +
                             "\r\ngv3:A=" + std::string(60, 'B') + "\r\ngv3:B=B\r\n");
+}
+
+// A hand-edited piece can make a state longer than 26 pieces of 60: the writer puts out
+// pieces A..Z only, which is all the reader takes back, and the file reads back as written.
+TEST_F(Settings, AStateBeyondTwentySixPiecesIsWrittenInTwentySix) {
+  std::string state;
+  for (int i = 0; i < 2000; i++) state += static_cast<char>('A' + i % 7);
+  write(file, head + "ver=3.6\r\ngv1:A=" + state + "\r\n");
+  readsettings();
+  ASSERT_EQ(saved(1), state);
+  ASSERT_EQ(writesettings(), 1);
+  std::string first = read(file);
+  EXPECT_NE(first.find("gv1:Z=" + state.substr(1500, 60) + "\r\n"), std::string::npos);
+  EXPECT_EQ(first.find("gv1:["), std::string::npos);
+  for (char c : first) EXPECT_TRUE(c >= ' ' || c == '\r' || c == '\n') << int(c);
+  readsettings();
+  EXPECT_EQ(saved(1), state.substr(0, 1560));
+  ASSERT_EQ(writesettings(), 1);
+  EXPECT_EQ(read(file), first);
+}
+
+// A hand-edited state with spaces, one of them where a piece would begin: written without
+// them, the file then reads and writes back the same.
+TEST_F(Settings, SpacesOfAHandEditedStateAreLeftOut) {
+  std::string state = std::string(59, 'K') + "G " + std::string(10, 'K') + " A";
+  write(file, head + "ver=3.6\r\ngv1:A=" + state + "\r\n");
+  readsettings();
+  ASSERT_EQ(writesettings(), 1);
+  std::string first = read(file);
+  EXPECT_NE(first.find("gv1:A=" + std::string(59, 'K') + "G\r\ngv1:B=" + std::string(10, 'K') +
+                       "A\r\n"),
+            std::string::npos);
+  readsettings();
+  ASSERT_EQ(writesettings(), 1);
+  EXPECT_EQ(read(file), first);
 }
 
 TEST_F(Settings, TimesGoOnlyWithASavedEntryAboveZero) {
@@ -260,6 +299,43 @@ TEST_F(Settings, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(files, 1);  // no temporary file is left
   readsettings();
   EXPECT_EQ(saved(2), "ABC");
+}
+
+// A save killed as it enters each of its system calls in turn leaves the old file or the
+// new one, whole; the next save works and leaves no temporary file. The new file is on the
+// disk before it takes the old one's place, and its folder entry after.
+TEST_F(Settings, ASaveKilledAtAnySystemCallLeavesAWholeFile) {
+  const std::string old = head + "ver=3.6\r\ngri=2\r\ngv2:A=ABC\r\n";
+  curgrid = 3;
+  setgridsave(3, std::string(500, 'D').c_str());
+  ASSERT_EQ(writesettings(), 1);
+  const std::string fresh = read(file);
+  tracedrun whole = runtraced(writesettings, 0);
+  ASSERT_TRUE(whole.finished);
+  ASSERT_EQ(whole.result, 1);
+  auto at = [&](long nr) {
+    auto it = std::find(whole.calls.begin(), whole.calls.end(), nr);
+    return it - whole.calls.begin();
+  };
+  long moved = std::min({at(SYS_rename), at(SYS_renameat), at(SYS_renameat2)});
+  ASSERT_LT(moved, static_cast<long>(whole.calls.size()));
+  EXPECT_LT(at(SYS_fsync), moved);
+  EXPECT_NE(std::find(whole.calls.begin() + moved, whole.calls.end(), SYS_fsync),
+            whole.calls.end());
+  int killed = 0;
+  for (int k = 1; k <= static_cast<int>(whole.calls.size()); k++) {
+    write(file, old);
+    tracedrun cut = runtraced(writesettings, k);
+    killed += !cut.finished;
+    std::string now = read(file);
+    EXPECT_TRUE(now == old || now == fresh) << "killed at call " << k;
+    ASSERT_EQ(writesettings(), 1) << "after call " << k;
+    EXPECT_EQ(read(file), fresh);
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir)) files++, (void)e;
+    EXPECT_EQ(files, 1) << "after call " << k;
+  }
+  EXPECT_GT(killed, 5);
 }
 
 TEST(CellSize, SnapsToTheNearestAllowedSize) {

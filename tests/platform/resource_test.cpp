@@ -130,6 +130,29 @@ TEST(Resources, MissingAndDamagedPicturesGiveNull) {
   EXPECT_EQ(LoadImageA(nullptr, MAKEINTRESOURCEA(9020), 1 /* icon */, 0, 0, 0), nullptr);
 }
 
+// A declared size is believed only as far as the data can hold it: run-length data covers
+// at best 255 pixels with two bytes, and no picture is over 64 million pixels.
+TEST(Resources, SizesTheDataCannotHoldAreRefused) {
+  bytes rows(4000, 0);  // end-of-row marks
+  rows.insert(rows.end(), {0, 1});
+  static const bytes tiny = bmpfile(16384, 16384, 8, 1, palette, bytes{0, 1});
+  static const bytes under =
+      bmpfile(1000, 1000, 8, 1, palette, bytes(rows.end() - 3920, rows.end()));
+  static const bytes enough =
+      bmpfile(1000, 1000, 8, 1, palette, bytes(rows.end() - 3922, rows.end()));
+  static const bytes over = bmpfile(8192, 8193, 8, 1, palette, bytes(263300, 0));
+  static const bytes rawshort = bmpfile(16384, 16384, 24, 0, {}, bytes(1000, 0));
+  int id = 9030;
+  for (const bytes* b : {&tiny, &under, &over, &rawshort})
+    EXPECT_EQ(loadres(id++, *b), nullptr) << id;
+  HANDLE h = loadres(id, enough);
+  ASSERT_NE(h, nullptr);
+  BITMAP bm;
+  ASSERT_EQ(GetObjectA(h, sizeof bm, &bm), int(sizeof bm));
+  EXPECT_EQ(bm.bmWidth * bm.bmHeight, 1000000);
+  DeleteObject(h);
+}
+
 TEST(Resources, LoadFromFile) {
   std::string path = ::testing::TempDir() + "tessak_rle8_test.bmp";
   bytes file = bmpfile(6, 4, 8, 1, palette, rle8);
