@@ -1,9 +1,13 @@
 #include "lattice/topology.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "lattice/hexpos.h"
 #include "lattice/latnames.h"
 #include "lattice/reltabs.h"
 #include "lattice/topowalk.h"
+#include "lib/ctextsearch.h"
 #include "lib/listfiles.h"
 
 // A marked hexagon (its name starting with X) has the same cells: the mark is dropped.
@@ -72,46 +76,75 @@ void hexclassify(txtlist& full, txtlist& partial, const txtlist& cells, const tx
   classify(full, partial, cells, points);
 }
 
-// out := the sorted comma list of the peers, without the cell itself.
-static void peerlist(txt& out, txtlist& peers, const char* cell) {
+// The six cells of each hexagon asked for, worked out once per point (the peer tables ask
+// for every point from each of its cells, twice): all six, and those found in the cell
+// list the memo was made for, if any.
+struct hexsix {
+  std::string all;
+  std::string found;
+};
+
+struct sixcells {
+  const txtlist* cells;
+  std::unordered_map<std::string, hexsix> bypoint;
+};
+
+static const hexsix& sixof(sixcells& m, const char* point) {
+  auto [at, fresh] = m.bypoint.try_emplace(point);
+  if (fresh) {
+    txt six;
+    hexcells(six, point);
+    at->second.all = txtstr(six);
+    if (m.cells) foritems(txtstr(six), [&](const char* c) {
+      if (lstfind(*m.cells, c)) at->second.found.append(c).push_back(',');
+    });
+  }
+  return at->second;
+}
+
+// out := the sorted comma list, without the cell itself, of the cells of the cell's points'
+// hexagons: without full, those found in the memo's cell list; with full, every cell of the
+// points found there.
+static void peersvia(txt& out, sixcells& m, const char* points, const char* cell,
+                     const txtlist* full) {
+  txtlist peers;
+  foritems(points, [&](const char* p) {
+    if (full && !lstfind(*full, p)) return;
+    const hexsix& six = sixof(m, p);
+    // The cell itself is left out as it comes: the same as taking it out after sorting,
+    // where its copies have become one, and no name index is built for so short a list.
+    foritems(full ? six.all.c_str() : six.found.c_str(), [&](const char* c) {
+      if (!*cell || !sameci(c, cell)) lstadd(peers, c);
+    });
+  });
   lstsortuniq(peers);
-  lstdel(peers, lstfind(peers, cell));
   lstjoin(peers, out);
 }
 
 void cellpeers(txt& out, const txtlist& cells, const char* cell) {
-  txtlist peers;
-  txt points, six;
+  sixcells m{&cells, {}};
+  txt points;
   cellhexes(points, cell);
-  foritems(txtstr(points), [&](const char* p) {
-    hexcells(six, p);
-    foritems(txtstr(six), [&](const char* c) {
-      if (lstfind(cells, c)) lstadd(peers, c);
-    });
-  });
-  peerlist(out, peers, cell);
+  peersvia(out, m, txtstr(points), cell, nullptr);
 }
 
 void cellpeersfull(txt& out, const txtlist& full, const char* cell) {
-  txtlist peers;
-  txt points, six;
+  sixcells m{nullptr, {}};
+  txt points;
   cellhexes(points, cell);
-  foritems(txtstr(points), [&](const char* p) {
-    if (!lstfind(full, p)) return;
-    hexcells(six, p);
-    foritems(txtstr(six), [&](const char* c) { lstadd(peers, c); });
-  });
-  peerlist(out, peers, cell);
+  peersvia(out, m, txtstr(points), cell, &full);
 }
 
 void peertables(txtlist& anylines, txtlist& fulllines, const txtlist& cells,
                 const txtlist& full) {
   txtlist anynew, fullnew;
-  txt peers;
+  sixcells m{&cells, {}};
+  txt points, peers;
   forelems(cells, [&](const char* c) {
-    cellpeers(peers, cells, c);
+    cellhexes(points, c);
+    peersvia(peers, m, txtstr(points), c, nullptr);
     lstadd3(anynew, c, ",  ", txtstr(peers));
-    cellpeersfull(peers, full, c);
+    peersvia(peers, m, txtstr(points), c, &full);
     lstadd3(fullnew, c, ",  ", txtstr(peers));
   });
   lstclear(anylines);

@@ -3,19 +3,29 @@
 #pragma once
 
 #include "lib/commaitems.h"
+#include "lib/ctextedit.h"
 #include "lib/txt.h"
 #include "lib/txtlist.h"
 
 // Calls fn(item) for every item of a comma list, empty items included (the origin's name
-// is empty, so a walk must not stop there).
+// is empty, so a walk must not stop there). Items are trimmed of spaces; the walk reads a
+// copy of the list, cut in place, so fn may change the text the list came from.
 template <class F>
 void foritems(const char* list, F fn) {
   txt rest;
   txtset(rest, list);
-  txt item;
-  while (txtany(rest)) {
-    txtpopitem(item, txtstr(rest));
-    fn(txtstr(item));
+  char* p = txtstr(rest);
+  while (*p) {
+    char* comma = p + commalen(p);
+    int more = *comma == ',';
+    char* end = comma;
+    while (end > p && end[-1] == ' ') --end;
+    *end = 0;
+    while (*p == ' ') ++p;
+    fn(static_cast<const char*>(p));
+    if (!more) return;
+    for (p = comma + 1; *p == ' '; ++p) {
+    }
   }
 }
 

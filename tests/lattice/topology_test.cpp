@@ -134,6 +134,34 @@ TEST_F(TopologyTest, PeersShareAPointWithTheCell) {
   EXPECT_STREQ(txtstr(out), want);
 }
 
+// The tables remember each point's hexagon across the cells: every line must still be what
+// the peers of that cell alone give, also where cells are missing from the list, partial
+// hexagons and the origin take part.
+TEST_F(TopologyTest, PeerTablesMatchThePeersOfEachCell) {
+  struct Case { names hexes; names dropped; } cases[] = {
+      {{"A", "AB", "B"}, {}},
+      {{"", "A", "C", "DD", "DDE", "F"}, {}},
+      {{"A", "B", "C", "D", "E", "F", "AA", "BB"}, {"A:AB", ":AF", "BB:AF"}},
+  };
+  for (const Case& c : cases) {
+    figure f(c.hexes);
+    for (const std::string& d : c.dropped) lstdel(f.cells, lstfind(f.cells, d.c_str()));
+    txtlist any, fulllines;
+    peertables(any, fulllines, f.cells, f.full);
+    ASSERT_EQ(lstcount(any), lstcount(f.cells));
+    ASSERT_EQ(lstcount(fulllines), lstcount(f.cells));
+    txt peers;
+    int n = 0;
+    for (const std::string& cell : elems(f.cells)) {
+      ++n;
+      cellpeers(peers, f.cells, cell.c_str());
+      EXPECT_EQ(lstget(any, n), cell + ",  " + txtstr(peers)) << cell;
+      cellpeersfull(peers, f.full, cell.c_str());
+      EXPECT_EQ(lstget(fulllines, n), cell + ",  " + txtstr(peers)) << cell;
+    }
+  }
+}
+
 TEST_F(TopologyTest, PeerTablesOfNoCellsAreEmpty) {
   txtlist cells, full, any, fulllines;
   setlist(any, {"x"});
