@@ -11,53 +11,91 @@
 
 chartab rot60tab, rot120tab, rot180tab, flipxtab, flipytab;
 
-// Reads the path at the front of a name into scratchpos and writes it in the mode's form.
-static void scratchpath(txt& out, char mode, const char* name) {
+// Reads the path at the front of a name into scratchpos and writes it in the mode's form
+// into scratchpos's own text.
+static const char* scratchpath(char mode, const char* name) {
   hexposparse(scratchpos, name);
-  if (mode == 'C')
-    pathcompact(scratchpos, out);
-  else
-    pathlong(scratchpos, out);
+  if (mode == 'C') return pathcompact(scratchpos, scratchpos.text);
+  return pathlong(scratchpos, scratchpos.text);
 }
 
 // Path of the name + its suffix (from the first colon on), the mark in front when asked.
-static char* joinname(txt& out, char mode, int mark, const txt& work) {
-  const char* colon = std::strchr(txtstr(work), ':');
-  txt path;
-  scratchpath(path, mode, txtstr(work));
-  return txtset3(out, mark ? "X" : "", txtstr(path), colon ? colon : "");
+static char* joinname(txt& out, char mode, int mark, const char* work) {
+  const char* colon = std::strchr(work, ':');
+  const char* path = scratchpath(mode, work);
+  return txtset3(out, mark ? "X" : "", path, colon ? colon : "");
+}
+
+static const char* const cellkinds[] = {":BC", "C:AF", ":CD", "D:AB", ":DE", "D:AF", ":EF", "E:AB"};
+static const char* const edgekinds[] = {":D", "D:A", ":E", "E:B", ":F", "F:C"};
+
+// Each pair (suffix, its new name) of the table in turn renames the name's end.
+static void renamekinds(txt& t, const char* const* kinds, int pairs) {
+  for (int i = 0; i < pairs; i++)
+    if (endsci(txtstr(t), kinds[2 * i])) txtrepl(t, kinds[2 * i], kinds[2 * i + 1]);
+}
+
+// The same in a buffer holding one colon, with room for one more byte: the suffix, found
+// at its end, is the first place the renaming finds.
+static void renamekindsat(char* s, const char* const* kinds, int pairs) {
+  for (int i = 0; i < pairs; i++)
+    if (endsci(s, kinds[2 * i])) std::strcpy(s + slen(s) - slen(kinds[2 * i]), kinds[2 * i + 1]);
 }
 
 void canonkind(txt& t) {
   char* colon = std::strchr(txtstr(t), ':');
   if (!colon) return;
   sortch(colon + 1);
-  if (endsci(txtstr(t), ":BC")) txtrepl(t, ":BC", "C:AF");
-  if (endsci(txtstr(t), ":CD")) txtrepl(t, ":CD", "D:AB");
-  if (endsci(txtstr(t), ":DE")) txtrepl(t, ":DE", "D:AF");
-  if (endsci(txtstr(t), ":EF")) txtrepl(t, ":EF", "E:AB");
+  renamekinds(t, cellkinds, 4);
 }
 
 void canonedgekind(txt& t) {
   if (!std::strchr(txtstr(t), ':')) return;
-  if (endsci(txtstr(t), ":D")) txtrepl(t, ":D", "D:A");
-  if (endsci(txtstr(t), ":E")) txtrepl(t, ":E", "E:B");
-  if (endsci(txtstr(t), ":F")) txtrepl(t, ":F", "F:C");
+  renamekinds(t, edgekinds, 3);
+}
+
+// Lattice names are short and hold one colon at most: such a name is worked on in a buffer
+// on the stack, with the same steps as a text; any other goes the way of a text. 0 when the
+// name does not fit.
+static constexpr size_t shortname = 62;
+
+static int fitsbuffer(const char* name) {
+  const char* colon = std::strchr(name, ':');
+  return slen(name) < static_cast<int>(shortname) && (!colon || !std::strchr(colon + 1, ':'));
 }
 
 char* canonname(txt& out, char mode, const char* name) {
+  const char* n = name ? name : "";
+  if (fitsbuffer(n)) {
+    char work[shortname + 2];
+    std::strcpy(work, n);
+    int mark = eatpfx(work, "X");
+    char* colon = std::strchr(work, ':');
+    if (colon) {
+      sortch(colon + 1);
+      renamekindsat(work, cellkinds, 4);
+    }
+    return joinname(out, mode, mark, work);
+  }
   txt work;
   txtset(work, name);
   int mark = eatpfx(txtstr(work), "X");
   canonkind(work);
-  return joinname(out, mode, mark, work);
+  return joinname(out, mode, mark, txtstr(work));
 }
 
 char* canonedge(txt& out, char mode, const char* name) {
+  const char* n = name ? name : "";
+  if (fitsbuffer(n)) {
+    char work[shortname + 2];
+    std::strcpy(work, n);
+    if (std::strchr(work, ':')) renamekindsat(work, edgekinds, 3);
+    return joinname(out, mode, 0, work);
+  }
   txt work;
   txtset(work, name);
   canonedgekind(work);
-  return joinname(out, mode, 0, work);
+  return joinname(out, mode, 0, txtstr(work));
 }
 
 char* canonlong(txt& out, const char* name) { return canonname(out, 'D', name); }

@@ -76,6 +76,29 @@ TEST(LatNames, CanonicalEdges) {
   for (const namecase& c : cases) EXPECT_EQ(edge(c.name), c.want) << c.name;
 }
 
+// A short name is made canonical in a buffer, a long one as a text: lengthened by steps
+// that cancel out (AD), each name must come out as it does short.
+TEST(LatNames, LongNamesComeOutAsShortOnes) {
+  struct Case { const char* front; const char* rest; } cases[] = {
+      {"", "BA:BA"}, {"", ":CB"},  {"X", "A:BC"},  {" x ", "A2:cd"}, {"", "B:ED"},
+      {"", "C:FE"},  {"X", ""},    {"", "A9A3:AF"}, {"", "A:D"},     {"", "BB:e"},
+      {"", "C:F"},   {"", "A:A"},  {"", "AB"},      {"X", "F:"},
+  };
+  for (const Case& c : cases) {
+    std::string pad;
+    for (int i = 0; i < 32; i++) pad += "AD";
+    std::string shortname = std::string(c.front) + c.rest;
+    std::string longname = std::string(c.front) + pad + c.rest;
+    txt a, b;
+    for (char mode : {'C', 'D'}) {
+      EXPECT_STREQ(canonname(a, mode, shortname.c_str()), canonname(b, mode, longname.c_str()))
+          << shortname << " " << mode;
+      EXPECT_STREQ(canonedge(a, mode, shortname.c_str()), canonedge(b, mode, longname.c_str()))
+          << shortname << " " << mode;
+    }
+  }
+}
+
 TEST(LatNames, CanonSelfInPlace) {
   txt t;
   txtset(t, "BA:CB");
