@@ -92,19 +92,21 @@ void creatbco(grid& g) {
   g.oknbrs = 1;
 }
 
-// A peer line is 'cell,  peer,peer,'; a first item that is no cell writes into row 0.
+// A peer line is 'cell,  peer,peer,'; a first item that is no cell (an empty line has an
+// empty one) writes into row 0.
 void fillnbrs(grid& g, nbrrec* table, const txtlist& peers) {
-  txt rest, item;
   forelems(peers, [&](const char* line) {
-    txtset(rest, line);
-    txtpopitem(item, txtstr(rest));
-    nbrrec& row = table[cellbyname(g, txtstr(item))];
-    numssetzero(worknums, 12, row.nbr);
-    while (txtany(rest)) {
-      txtpopitem(item, txtstr(rest));
-      int n = cellbyname(g, txtstr(item));
-      if (n > 0) numsadd(worknums, n);
-    }
+    int first = 1;
+    auto fill = [&](const char* item) {
+      int n = cellbyname(g, item);
+      if (first) numssetzero(worknums, 12, table[n].nbr);
+      else if (n > 0) numsadd(worknums, n);
+      first = 0;
+    };
+    if (*line)
+      foritems(line, fill);
+    else
+      fill("");
   });
 }
 

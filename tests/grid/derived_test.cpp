@@ -73,6 +73,37 @@ TEST_F(DerivedTest, NeighbourRows) {
   }
 }
 
+// Peer lines as they come: spaces around items, names in any case, peers that are no
+// cell or come twice; a line whose first item is no cell, and an empty line, write row 0.
+TEST_F(DerivedTest, NeighbourRowsFromPeerLines) {
+  gridfrom(g, twohex);
+  int ab = numof(g, ":AB"), af = numof(g, ":AF"), aab = numof(g, "A:AB");
+  struct Case { const char* line; int row; ints want; } cases[] = {
+      {"A:AB,  :AB,:AF,", aab, {ab, af}},
+      {" a:ab , :af ,Q:AB,:af,:AB", aab, {af, ab}},
+      {":AB,  ", ab, {}},
+      {"Q:AB,  :AF,", 0, {af}},
+      {"", 0, {}},
+      {" ,A:AB,", 0, {aab}},
+  };
+  for (const Case& c : cases) {
+    std::vector<nbrrec> table(size_t(g.ncells + 1));
+    for (nbrrec& r : table)
+      for (int16_t& n : r.nbr) n = 99;
+    txtlist lines;
+    lstadd(lines, c.line);
+    fillnbrs(g, table.data(), lines);
+    ints want = c.want, got;
+    want.resize(12, 0);
+    for (int16_t n : table[size_t(c.row)].nbr) got.push_back(n);
+    EXPECT_EQ(got, want) << '"' << c.line << '"';
+    for (int i = 0; i <= g.ncells; i++) {
+      if (i == c.row) continue;
+      EXPECT_EQ(table[size_t(i)].nbr[0], 99) << c.line << " row " << i;
+    }
+  }
+}
+
 TEST_F(DerivedTest, NeighbourRowsOfARing) {
   gridfrom(g, ringhex);
   ftbco(g);
