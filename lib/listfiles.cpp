@@ -1,5 +1,7 @@
 #include "lib/listfiles.h"
 
+#include <string>
+
 #include "lib/commaitems.h"
 #include "lib/files.h"
 #include "lib/lineread.h"
@@ -61,19 +63,16 @@ void lstpopline(txtlist& l, FILE* f) {
   freebuf(h);
 }
 
-void lstjoin(txtlist& l, txt& out) {
-  txtclear(out);
-  while (lstany(l)) {
-    char* h = lstpopnew(l);
-    txtcat2(out, h, ",");
-    freebuf(h);
-  }
+// The joined text is built once, at its whole length.
+void lstjoincopy(const txtlist& l, txt& out) {
+  std::string all;
+  for (const txtnode* n = l.head; n; n = n->next) all.append(n->text).push_back(',');
+  txtset(out, all.c_str());
 }
 
-void lstjoincopy(const txtlist& l, txt& out) {
-  txtlist copy;
-  lstcopyall(copy, l);
-  lstjoin(copy, out);
+void lstjoin(txtlist& l, txt& out) {
+  lstjoincopy(l, out);
+  lstclear(l);
 }
 
 void lstsplit(txtlist& l, const char* s) {
