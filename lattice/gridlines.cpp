@@ -16,7 +16,9 @@ static int edgedir(const char* e) {
 }
 
 // Puts every relative edge of the table at every full hexagon into the list of its
-// direction: spokes only once each, sides with their repeats.
+// direction, in order: spokes only once each, sides with their repeats. The lists are
+// sorted once at the end, which leaves them as inserting each edge in its place would:
+// equal edges in reverse order.
 static void collectedges(const txtlist& full, const txt& table, txtlist* lists, int uniq) {
   txt e;
   forelems(full, [&](const char* p) {
@@ -25,11 +27,12 @@ static void collectedges(const txtlist& full, const txt& table, txtlist* lists, 
       int d = edgedir(txtstr(e));
       if (d < 0) return;
       if (uniq)
-        lstinsuniq(lists[d], txtstr(e));
+        lstadduniq(lists[d], txtstr(e));
       else
-        lstins(lists[d], txtstr(e));
+        lstadd(lists[d], txtstr(e));
     });
   });
+  for (int d = 0; d < 3; d++) lstsort(lists[d]);
 }
 
 void gridlines(const txtlist& full, txtlist& inner, txtlist& boundary) {
