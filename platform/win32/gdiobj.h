@@ -153,21 +153,37 @@ void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c);
 void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c);
 // The clip row for surface row y, clipped to the surface width, as f(x0, x1) pieces.
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
+struct surfview;
+template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f);
 
 int surfw(cairo_surface_t* s);
 int surfh(cairo_surface_t* s);
 uint32_t* surfrow(cairo_surface_t* s, int y);
 
-template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {
-  if (!dc.surface || y < 0 || y >= surfh(dc.surface)) return;
+// A surface's pixels as looked up once for a drawing that walks many rows.
+struct surfview {
+  unsigned char* data = nullptr;
+  size_t stride = 0;
+  int w = 0, h = 0;
+  explicit surfview(cairo_surface_t* s);
+  uint32_t* row(int y) const { return reinterpret_cast<uint32_t*>(data + size_t(y) * stride); }
+};
+
+// dcrowclip on the DC's surface as seen through v.
+template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f) {
+  if (y < 0 || y >= v.h) return;
   if (x0 < 0) x0 = 0;
-  if (x1 > surfw(dc.surface)) x1 = surfw(dc.surface);
+  if (x1 > v.w) x1 = v.w;
   if (x0 >= x1) return;
   if (!dc.clipped) {
     f(x0, x1);
     return;
   }
   spanclip(spanfindrow(dc.clip, y), x0, x1, f);
+}
+
+template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {
+  if (dc.surface) dcviewclip(dc, surfview(dc.surface), y, x0, x1, f);
 }
 
 // Fonts: opens the font's file and sizes it on first use; false when no font file can be found.

@@ -40,8 +40,9 @@ struct crossing {
   int dir;  // +1 downward edge, -1 upward edge
 };
 
-std::vector<crossing> rowcrossings(const POINT* pts, int n, int y) {
-  std::vector<crossing> xs;
+// The crossings of row y, sorted, into xs (cleared first).
+void rowcrossings(const POINT* pts, int n, int y, std::vector<crossing>& xs) {
+  xs.clear();
   for (int i = 0; i < n; ++i) {
     const POINT& a = pts[i];
     const POINT& b = pts[(i + 1) % n];
@@ -55,7 +56,27 @@ std::vector<crossing> rowcrossings(const POINT* pts, int n, int y) {
     xs.push_back({colclamp(double(ceildiv(num, den))), down ? 1 : -1});
   }
   std::sort(xs.begin(), xs.end(), [](const crossing& p, const crossing& q) { return p.x < q.x; });
-  return xs;
+}
+
+// Adds a span of row y to pieces sorted by row and column, joining it to the last one when
+// they meet: the pieces of each row stay disjoint and not touching.
+void piecejoin(std::vector<spanpiece>& pieces, int y, int x0, int x1) {
+  if (x0 >= x1) return;
+  if (!pieces.empty() && pieces.back().y == y && x0 <= pieces.back().x1) {
+    pieces.back().x1 = std::max(pieces.back().x1, x1);
+    return;
+  }
+  pieces.push_back({y, x0, x1});
+}
+
+// The set of pieces sorted by row, each row's disjoint and in order.
+spanset setofpieces(const std::vector<spanpiece>& pieces) {
+  spanset s;
+  for (const spanpiece& p : pieces) {
+    if (s.rows.empty() || s.rows.back().y != p.y) s.rows.push_back({p.y, {}});
+    s.rows.back().spans.push_back({p.x0, p.x1});
+  }
+  return s;
 }
 
 // Interval (lo, hi) of x where the horizontal line at y comes nearer than r to segment a-b.
@@ -197,9 +218,10 @@ spanset spanrect(int left, int top, int right, int bottom) {
   return s;
 }
 
-spanset spanroundbox(double left, double top, double right, double bottom, double rx, double ry) {
-  spanset s;
-  if (right <= left || bottom <= top) return s;
+std::vector<spanpiece> spanroundboxpieces(double left, double top, double right, double bottom,
+                                          double rx, double ry) {
+  std::vector<spanpiece> out;
+  if (right <= left || bottom <= top) return out;
   rx = std::clamp(rx, 0.0, (right - left) / 2);
   ry = std::clamp(ry, 0.0, (bottom - top) / 2);
   int ylast = rowclamp(std::ceil(bottom - 0.5));
@@ -213,39 +235,62 @@ spanset spanroundbox(double left, double top, double right, double bottom, doubl
     }
     int x0 = colclamp(std::ceil(left + inset - 0.5));
     int x1 = colclamp(std::ceil(right - inset - 0.5));
-    if (x0 < x1) s.rows.push_back({y, {{x0, x1}}});
+    if (x0 < x1) out.push_back({y, x0, x1});
   }
-  return s;
+  return out;
 }
 
-spanset spanpolygon(const POINT* pts, int n, bool winding) {
-  spanset s;
-  if (!pts || n < 3) return s;
+spanset spanroundbox(double left, double top, double right, double bottom, double rx, double ry) {
+  return setofpieces(spanroundboxpieces(left, top, right, bottom, rx, ry));
+}
+
+std::vector<spanpiece> spanboxdiff(const std::vector<spanpiece>& outer,
+                                   const std::vector<spanpiece>& inner) {
+  std::vector<spanpiece> out;
+  size_t k = 0;
+  for (const spanpiece& o : outer) {
+    while (k < inner.size() && inner[k].y < o.y) ++k;
+    if (k == inner.size() || inner[k].y != o.y) {
+      out.push_back(o);
+      continue;
+    }
+    const spanpiece& i = inner[k];
+    piecejoin(out, o.y, o.x0, std::min(o.x1, i.x0));
+    piecejoin(out, o.y, std::max(o.x0, i.x1), o.x1);
+  }
+  return out;
+}
+
+std::vector<spanpiece> spanpolygonpieces(const POINT* pts, int n, bool winding) {
+  std::vector<spanpiece> out;
+  if (!pts || n < 3) return out;
   int ymin = pts[0].y, ymax = pts[0].y;
   for (int i = 1; i < n; ++i) {
     ymin = std::min<int>(ymin, pts[i].y);
     ymax = std::max<int>(ymax, pts[i].y);
   }
+  std::vector<crossing> xs;
   for (int y = rowclamp(ymin); y < rowclamp(ymax); ++y) {
-    std::vector<crossing> xs = rowcrossings(pts, n, y);
-    std::vector<span> row;
+    rowcrossings(pts, n, y, xs);
     int count = 0;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
       count += winding ? xs[i].dir : 1;
       bool in = winding ? count != 0 : (count % 2) == 1;
-      if (in) row.push_back({xs[i].x, xs[i + 1].x});
+      if (in) piecejoin(out, y, xs[i].x, xs[i + 1].x);
     }
-    row = normalise(std::move(row));
-    if (!row.empty()) s.rows.push_back({y, std::move(row)});
   }
-  return s;
+  return out;
 }
 
-spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
-  if (!pts || n <= 0) return spanset();
+spanset spanpolygon(const POINT* pts, int n, bool winding) {
+  return setofpieces(spanpolygonpieces(pts, n, winding));
+}
+
+std::vector<spanpiece> spanstrokepieces(const POINT* pts, int n, double width, bool closed) {
+  if (!pts || n <= 0) return {};
   if (n == 1) {
     POINT two[2] = {pts[0], pts[0]};
-    return spanstroke(two, 2, width, false);
+    return spanstrokepieces(two, 2, width, false);
   }
   spanbuilder b;
   double r = width / 2;
@@ -265,6 +310,12 @@ spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
       spanbuildadd(b, y, x0, x1);
     }
   }
+  return std::move(b.pieces);
+}
+
+spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
+  spanbuilder b;
+  b.pieces = spanstrokepieces(pts, n, width, closed);
   return spanbuilddone(b);
 }
 
