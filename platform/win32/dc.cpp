@@ -90,16 +90,13 @@ void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) 
   cairo_surface_mark_dirty(dc.surface);
 }
 
-void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c) {
+void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
+             COLORREF c) {
   if (!dcdrawable(dc)) return;
-  cairo_surface_flush(mask);
   cairo_surface_flush(dc.surface);
-  const unsigned char* data = cairo_image_surface_get_data(mask);
-  int stride = cairo_image_surface_get_stride(mask);
   int cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
   auto mix = [](int d, int s, int a) { return (d * (255 - a) + s * a + 127) / 255; };
   surfview v(dc.surface);
-  int mw = surfw(mask), mh = surfh(mask);
   for (int j = 0; j < mh; ++j) {
     int y = my + j;
     const unsigned char* m = data + size_t(j) * stride;

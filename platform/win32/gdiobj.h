@@ -149,8 +149,10 @@ uint32_t pixelof(COLORREF c);
 COLORREF colorofpixel(uint32_t p);
 void dcpaint(gdidc& dc, const spanset& s, COLORREF c);
 void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c);
-// Blends colour c through an A8 mask whose pixel (0, 0) lies at surface pixel (mx, my).
-void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c);
+// Blends colour c through an mw x mh mask of alpha bytes (rows stride bytes apart) whose pixel
+// (0, 0) lies at surface pixel (mx, my).
+void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
+             COLORREF c);
 // The clip row for surface row y, clipped to the surface width, as f(x0, x1) pieces.
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
 struct surfview;
