@@ -76,7 +76,7 @@ bool blitready(gdidc* d, gdidc* s, int w, int h, DWORD rop, bool full = false) {
 // Whether a copy covers every pixel of the target: no clip, and the source lies on its
 // surface wherever the target does.
 bool coversall(const gdidc& d, int x, int y, int width, int height, const gdidc& s, int sx, int sy) {
-  if (d.clipped || !d.surface) return false;
+  if (d.clip || !d.surface) return false;
   pixsource ps(s);
   if (!ps.surf && !ps.ix) return false;
   int64_t dl = int64_t(x) + d.ox, dt = int64_t(y) + d.oy;

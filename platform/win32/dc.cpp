@@ -136,9 +136,35 @@ bool dcsetclip(HDC hdc, HRGN clip) {
   gdidc* dc = dcof(hdc);
   if (!dc) return false;
   gdiregion* r = regionof(clip);
-  dc->clipped = r != nullptr;
-  dc->clip = r ? r->set : spanset();
+  dc->clip = r ? std::make_shared<const spanset>(r->set) : nullptr;
   return true;
+}
+
+HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region) {
+  // A window is painted again and again through the same clip: the last one is kept with
+  // what it was made from.
+  struct keptclip {
+    RECT box = {0, 0, 0, 0};
+    bool hasregion = false;
+    spanset from;
+    std::shared_ptr<const spanset> clip;
+  };
+  static keptclip kept;
+  HDC h = dcforsurface(surface, ox, oy, nullptr);
+  gdidc* dc = dcof(h);
+  if (!dc) return h;
+  gdiregion* r = regionof(region);
+  bool same = kept.clip && std::memcmp(&kept.box, &box, sizeof box) == 0 &&
+              kept.hasregion == (r != nullptr) && (!r || spansame(kept.from, r->set));
+  if (!same) {
+    spanset rect = spanrect(box.left, box.top, box.right, box.bottom);
+    kept.box = box;
+    kept.hasregion = r != nullptr;
+    kept.from = r ? r->set : spanset();
+    kept.clip = std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect);
+  }
+  dc->clip = kept.clip;
+  return h;
 }
 
 cairo_surface_t* dcsurface(HDC hdc) {

@@ -91,8 +91,7 @@ struct gdidc : hobject {
   bool memory = false;
   cairo_surface_t* surface = nullptr;  // referenced by a window DC; the bitmap's for a memory DC
   int ox = 0, oy = 0;                  // surface pixel of the DC's point (0, 0)
-  bool clipped = false;
-  spanset clip;  // surface pixels, when clipped
+  std::shared_ptr<const spanset> clip;  // surface pixels; null when not clipped
   HPEN pen = nullptr;
   HBRUSH brush = nullptr;
   HFONT font = nullptr;
@@ -177,11 +176,11 @@ template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, in
   if (x0 < 0) x0 = 0;
   if (x1 > v.w) x1 = v.w;
   if (x0 >= x1) return;
-  if (!dc.clipped) {
+  if (!dc.clip) {
     f(x0, x1);
     return;
   }
-  spanclip(spanfindrow(dc.clip, y), x0, x1, f);
+  spanclip(spanfindrow(*dc.clip, y), x0, x1, f);
 }
 
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {

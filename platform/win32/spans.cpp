@@ -363,6 +363,18 @@ void spanoffset(spanset& s, int dx, int dy) {
   }
 }
 
+bool spansame(const spanset& a, const spanset& b) {
+  if (a.rows.size() != b.rows.size()) return false;
+  for (size_t i = 0; i < a.rows.size(); ++i) {
+    const spanrow& p = a.rows[i];
+    const spanrow& q = b.rows[i];
+    if (p.y != q.y || p.spans.size() != q.spans.size()) return false;
+    for (size_t k = 0; k < p.spans.size(); ++k)
+      if (p.spans[k].x0 != q.spans[k].x0 || p.spans[k].x1 != q.spans[k].x1) return false;
+  }
+  return true;
+}
+
 const spanrow* spanfindrow(const spanset& s, int y) {
   auto it = std::lower_bound(s.rows.begin(), s.rows.end(), y,
                              [](const spanrow& r, int v) { return r.y < v; });

@@ -65,6 +65,8 @@ std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed);
 
 spanset spancombine(const spanset& a, const spanset& b, spanop op);
 void spanoffset(spanset& s, int dx, int dy);
+// Whether the two hold the same pixels.
+bool spansame(const spanset& a, const spanset& b);
 bool spancontains(const spanset& s, int x, int y);
 // Bounding box, right and bottom exclusive; false (box all zero) when empty.
 bool spanbox(const spanset& s, RECT& box);
