@@ -166,6 +166,7 @@ struct surfview {
   unsigned char* data = nullptr;
   size_t stride = 0;
   int w = 0, h = 0;
+  mutable size_t cliprow = 0;  // where the DC's clip row was last found
   explicit surfview(cairo_surface_t* s);
   uint32_t* row(int y) const { return reinterpret_cast<uint32_t*>(data + size_t(y) * stride); }
 };
@@ -180,7 +181,7 @@ template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, in
     f(x0, x1);
     return;
   }
-  spanclip(spanfindrow(*dc.clip, y), x0, x1, f);
+  spanclip(spanfindrownear(*dc.clip, y, v.cliprow), x0, x1, f);
 }
 
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {

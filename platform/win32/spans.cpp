@@ -376,8 +376,21 @@ bool spansame(const spanset& a, const spanset& b) {
 }
 
 const spanrow* spanfindrow(const spanset& s, int y) {
+  size_t at = s.rows.size();
+  return spanfindrownear(s, y, at);
+}
+
+const spanrow* spanfindrownear(const spanset& s, int y, size_t& at) {
+  size_t n = s.rows.size();
+  if (at < n && s.rows[at].y <= y)
+    for (size_t k = at; k < n && k < at + 4; ++k)
+      if (s.rows[k].y >= y) {
+        at = k;
+        return s.rows[k].y == y ? &s.rows[k] : nullptr;
+      }
   auto it = std::lower_bound(s.rows.begin(), s.rows.end(), y,
                              [](const spanrow& r, int v) { return r.y < v; });
+  at = size_t(it - s.rows.begin());
   return (it != s.rows.end() && it->y == y) ? &*it : nullptr;
 }
 

@@ -72,6 +72,9 @@ bool spancontains(const spanset& s, int x, int y);
 bool spanbox(const spanset& s, RECT& box);
 // The row of y, or null.
 const spanrow* spanfindrow(const spanset& s, int y);
+// The same, looked for first just from row position at (where the last one was found), which
+// is then moved to the row found or the place where it would be.
+const spanrow* spanfindrownear(const spanset& s, int y, size_t& at);
 // Intersects one span with a row's spans, calling f(x0, x1) for each piece.
 template <class F> void spanclip(const spanrow* row, int x0, int x1, F f) {
   if (!row) return;

@@ -85,4 +85,23 @@ TEST(Spans, PolygonPiecesAreTheSetInOrder) {
     }
 }
 
+// Rows looked up near the last one found give what a search from scratch gives, whatever
+// order the rows are asked in: down, up, in jumps, missing rows, beyond both ends.
+TEST(Spans, NearRowLookupMatchesTheSearch) {
+  plat::spanset s = plat::spancombine(plat::spanrect(0, 2, 9, 7),
+                                      plat::spanrect(3, 12, 5, 30), plat::spanop::orop);
+  const std::vector<std::vector<int>> orders = {
+      {-3, 0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 29, 30, 31},
+      {31, 29, 20, 12, 11, 6, 2, 1},
+      {2, 6, 3, 3, 14, 25, 7, 2, 40, -1, 12},
+  };
+  for (const auto& order : orders) {
+    size_t at = 0;
+    for (int y : order) EXPECT_EQ(plat::spanfindrownear(s, y, at), plat::spanfindrow(s, y)) << y;
+  }
+  plat::spanset none;
+  size_t at = 3;
+  EXPECT_EQ(plat::spanfindrownear(none, 0, at), nullptr);
+}
+
 }  // namespace
