@@ -10,6 +10,10 @@
 #   make fuzz   build the fuzz targets (clang, libFuzzer) and run each for FUZZ_SECONDS,
 #               JOBS at a time; findings go to build-fuzz/findings/<input>/
 
+# Debian packages the game's own program needs (make run installs only these).
+GAME_PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev \
+            libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
+            libsdl2-dev libx11-dev libxext-dev libxfixes-dev
 # Debian packages the build and the tests need.
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libcairo2-dev libfontconfig-dev libfreetype-dev fonts-liberation2 fonts-dejavu-core \
@@ -93,7 +97,10 @@ test-windows: windows build
 # The game on the default backend, started in a folder of its own: the settings and progress
 # file is written to the current directory, and the program is not in it, so it runs as built.
 # Only the game's target and the libraries it links are built, not the test programs.
-run: deps $(BUILD)/build.ninja
+# A newcomer's first run installs only the game's packages, not the test tools (Wine, clang...).
+run:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(GAME_PACKAGES)"
+	[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target tessak
 	mkdir -p $(BUILD)/run && cd $(BUILD)/run && ../tools/tessak
 

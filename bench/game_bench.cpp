@@ -18,7 +18,7 @@ using namespace gamedrive;
 namespace {
 
 void toplay(int grid, int size) {
-  if (modeis(6, 6)) command(23);
+  if (modeis(rulesmode, rulesmode)) command(cmdbackgrid);
   setsize(size);
   pickgrid(grid);
   plat::hlpump();
@@ -66,9 +66,9 @@ void BM_GridSwitch(benchmark::State& state) {
 BENCHMARK(BM_GridSwitch)->Apply(gridargs);
 
 void torules(int page) {
-  if (!modeis(6, 6)) command(24);
-  while (rulepage < page) command(26);
-  while (rulepage > page) command(25);
+  if (!modeis(rulesmode, rulesmode)) command(cmdrules);
+  while (rulepage < page) command(cmdnextpage);
+  while (rulepage > page) command(cmdprevpage);
   plat::hlpump();
 }
 

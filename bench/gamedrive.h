@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "app/commands.h"
 #include "app/mainwnd.h"
 #include "app/play.h"
 #include "app/rules.h"
@@ -30,8 +31,8 @@ inline void pickgrid(int g) {
 }
 
 inline void setsize(int size) {
-  while (cellsize > size) command(21);
-  while (cellsize < size) command(10);
+  while (cellsize > size) command(cmdsmaller);
+  while (cellsize < size) command(cmdbigger);
 }
 
 // Both layers drawn again (the buffers dropped, as a cell size change does), then painted.

@@ -62,7 +62,7 @@ scriptedsdl* backend = nullptr;
 void push() { backend->real->wait(0); }
 
 void toplay(int grid, int size) {
-  if (modeis(6, 6)) command(23);
+  if (modeis(rulesmode, rulesmode)) command(cmdbackgrid);
   setsize(size);
   pickgrid(grid);
   push();
@@ -138,9 +138,9 @@ int childpeak(bool rules) {
     if (done) return false;
     done = true;
     if (rules) {
-      command(24);
+      command(cmdrules);
       for (int page = 1; page <= 9; page++) {
-        while (rulepage < page) command(26);
+        while (rulepage < page) command(cmdnextpage);
         forerepaint();
         push();
       }

@@ -222,8 +222,8 @@ TEST_F(Panel, TheStripAndThePickerHideTheGridScrolledUnderThem) {
                       s.push_back([&k] {
                         h = findhidden(k.onpicker);
                         if (h.cell) return;
-                        const int32_t* r = arrowrects[0];  // shows more of the right part
-                        EXPECT_TRUE(arrows[0]);
+                        const int32_t* r = arrowrects[arrowright];  // shows more of the right part
+                        EXPECT_TRUE(arrows[arrowright]);
                         plat::hlclick(mainwnd, (r[0] + r[2]) / 2, (r[1] + r[3]) / 2);
                       });
                     s.push_back([&k] {

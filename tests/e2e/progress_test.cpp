@@ -183,7 +183,7 @@ TEST(FileMessages, AreGivenInBothLanguagesWithTheFileName) {
     EXPECT_NE(en.find(std::string("\"") + settingsname + "\""), std::string::npos) << kind;
   }
   txt none;
-  filemsgtext(none, 4, settingsname);
+  filemsgtext(none, filemsgfailed + 1, settingsname);  // no such kind
   EXPECT_TRUE(txtempty(none));
 }
 
