@@ -79,9 +79,18 @@ spanset setofpieces(const std::vector<spanpiece>& pieces) {
   return s;
 }
 
+// A segment a-b with its length and direction, worked out once for all its rows.
+struct capsule {
+  double ax, ay, bx, by, r, len, ux = 0, uy = 0;
+  capsule(double ax_, double ay_, double bx_, double by_, double r_)
+      : ax(ax_), ay(ay_), bx(bx_), by(by_), r(r_), len(std::hypot(bx_ - ax_, by_ - ay_)) {
+    if (len != 0) ux = (bx - ax) / len, uy = (by - ay) / len;
+  }
+};
+
 // Interval (lo, hi) of x where the horizontal line at y comes nearer than r to segment a-b.
-bool capsulerow(double ax, double ay, double bx, double by, double r, double y, double& lo,
-                double& hi) {
+bool capsulerow(const capsule& k, double y, double& lo, double& hi) {
+  const double ax = k.ax, ay = k.ay, bx = k.bx, by = k.by, r = k.r;
   bool any = false;
   auto take = [&](double l, double h) {
     if (l >= h) return;
@@ -94,9 +103,9 @@ bool capsulerow(double ax, double ay, double bx, double by, double r, double y, 
     double d = r * r - (y - cy) * (y - cy);
     if (d > 0) take(cx - std::sqrt(d), cx + std::sqrt(d));
   }
-  double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+  const double len = k.len, ux = k.ux, uy = k.uy;
   if (len == 0) return any;
-  double ux = dx / len, uy = dy / len, yy = y - ay;
+  double yy = y - ay;
   // Along the segment: 0 <= X*ux + yy*uy <= len; across it: |yy*ux - X*uy| < r (X = x - ax).
   double l = -1e300, h = 1e300;
   auto limit = [&](double coef, double c, double from, double to) {
@@ -303,9 +312,10 @@ std::vector<spanpiece> spanstrokepieces(const POINT* pts, int n, double width, b
     double bx = pts[(i + 1) % n].x, by = pts[(i + 1) % n].y;
     int y0 = rowclamp(std::floor(std::min(ay, by) - r));
     int y1 = rowclamp(std::ceil(std::max(ay, by) + r));
+    const capsule k(ax, ay, bx, by, r);
     for (int y = y0; y <= y1; ++y) {
       double lo, hi;
-      if (!capsulerow(ax, ay, bx, by, r, y + eps, lo, hi)) continue;
+      if (!capsulerow(k, y + eps, lo, hi)) continue;
       int x0 = colclamp(std::floor(lo - eps) + 1), x1 = colclamp(std::ceil(hi - eps));
       spanbuildadd(b, y, x0, x1);
     }
