@@ -76,7 +76,7 @@ bool blitready(gdidc* d, gdidc* s, int w, int h, DWORD rop, bool full = false) {
 // Whether a copy covers every pixel of the target: no clip, and the source lies on its
 // surface wherever the target does.
 bool coversall(const gdidc& d, int x, int y, int width, int height, const gdidc& s, int sx, int sy) {
-  if (d.clipped || !d.surface) return false;
+  if (d.clip || !d.surface) return false;
   pixsource ps(s);
   if (!ps.surf && !ps.ix) return false;
   int64_t dl = int64_t(x) + d.ox, dt = int64_t(y) + d.oy;
@@ -116,12 +116,13 @@ void copyrows(gdidc& d, int x, int y, int width, int height, pixsource& s, const
       std::copy(row + c.x0, row + c.x1, held.begin() + size_t(j - j0) * (c.x1 - c.x0));
     }
   }
+  surfview v(d.surface);
   for (int j = j0; j < j1; ++j) {
     int dy = int(y + d.oy + j);
     const uint32_t* srow = same ? held.data() + size_t(j - j0) * (c.x1 - c.x0) - c.x0
                                 : s.row(int(c.top + j));
-    uint32_t* row = surfrow(d.surface, dy);
-    dcrowclip(d, dy, a0, e0, [&](int a, int e) {
+    uint32_t* row = v.row(dy);
+    dcviewclip(d, v, dy, a0, e0, [&](int a, int e) {
       const uint32_t* from = srow + (a - dleft + c.left);
       for (int dx = a; dx < e; ++dx) row[dx] = from[dx - a] | 0xFF000000u;
     });
@@ -220,12 +221,13 @@ void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
   // the rectangle elsewhere on the surface).
   int n = g->e0 - g->a0;
   int a0 = int(dleft + g->col0);
+  surfview v(d.surface);
   for (int j = g->j0; j < g->j1; ++j) {
     const uint32_t* out = g->v.data() + size_t(j - g->j0) * n;
     const uint8_t* has = g->has.data() + size_t(j - g->j0) * n;
     int dy = y + d.oy + j;
-    uint32_t* row = surfrow(d.surface, dy);
-    dcrowclip(d, dy, a0, a0 + n, [&](int a, int e) {
+    uint32_t* row = v.row(dy);
+    dcviewclip(d, v, dy, a0, a0 + n, [&](int a, int e) {
       for (int dx = a; dx < e; ++dx)
         if (has[dx - a0]) row[dx] = out[dx - a0];
     });

@@ -1,6 +1,7 @@
 // Device contexts: memory DCs over selected bitmaps, DCs over the surfaces of windows, their
 // state, and the painting of pixels through their clip.
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "platform/win32/gdi.h"
@@ -50,6 +51,10 @@ uint32_t* surfrow(cairo_surface_t* s, int y) {
   return reinterpret_cast<uint32_t*>(data + size_t(y) * cairo_image_surface_get_stride(s));
 }
 
+surfview::surfview(cairo_surface_t* s)
+    : data(cairo_image_surface_get_data(s)), stride(size_t(cairo_image_surface_get_stride(s))),
+      w(surfw(s)), h(surfh(s)) {}
+
 uint32_t pixelof(COLORREF c) {
   return 0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) |
          GetBValue(c);
@@ -60,8 +65,8 @@ COLORREF colorofpixel(uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF
 namespace {
 
 // One row piece of DC pixels through the DC's clip.
-void paintrun(gdidc& dc, int y, int x0, int x1, uint32_t px) {
-  dcrowclip(dc, y, x0, x1, [&](int a, int b) { std::fill(surfrow(dc.surface, y) + a, surfrow(dc.surface, y) + b, px); });
+void paintrun(gdidc& dc, const surfview& v, int y, int x0, int x1, uint32_t px) {
+  dcviewclip(dc, v, y, x0, x1, [&](int a, int b) { std::fill(v.row(y) + a, v.row(y) + b, px); });
 }
 
 }  // namespace
@@ -70,8 +75,9 @@ void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
   if (s.rows.empty() || !dcdrawable(dc)) return;
   cairo_surface_flush(dc.surface);
   uint32_t px = pixelof(c);
+  surfview v(dc.surface);
   for (const spanrow& r : s.rows)
-    for (const span& p : r.spans) paintrun(dc, r.y + dc.oy, p.x0 + dc.ox, p.x1 + dc.ox, px);
+    for (const span& p : r.spans) paintrun(dc, v, r.y + dc.oy, p.x0 + dc.ox, p.x1 + dc.ox, px);
   cairo_surface_mark_dirty(dc.surface);
 }
 
@@ -79,24 +85,28 @@ void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) 
   if (pieces.empty() || !dcdrawable(dc)) return;
   cairo_surface_flush(dc.surface);
   uint32_t px = pixelof(c);
-  for (const spanpiece& p : pieces) paintrun(dc, p.y + dc.oy, p.x0 + dc.ox, p.x1 + dc.ox, px);
+  surfview v(dc.surface);
+  for (const spanpiece& p : pieces) paintrun(dc, v, p.y + dc.oy, p.x0 + dc.ox, p.x1 + dc.ox, px);
   cairo_surface_mark_dirty(dc.surface);
 }
 
-void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c) {
+void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
+             COLORREF c) {
   if (!dcdrawable(dc)) return;
-  cairo_surface_flush(mask);
   cairo_surface_flush(dc.surface);
-  const unsigned char* data = cairo_image_surface_get_data(mask);
-  int stride = cairo_image_surface_get_stride(mask);
   int cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
   auto mix = [](int d, int s, int a) { return (d * (255 - a) + s * a + 127) / 255; };
-  for (int j = 0; j < surfh(mask); ++j) {
+  surfview v(dc.surface);
+  for (int j = 0; j < mh; ++j) {
     int y = my + j;
     const unsigned char* m = data + size_t(j) * stride;
-    dcrowclip(dc, y, mx, mx + surfw(mask), [&](int a, int b) {
-      uint32_t* row = surfrow(dc.surface, y);
+    dcviewclip(dc, v, y, mx, mx + mw, [&](int a, int b) {
+      uint32_t* row = v.row(y);
       for (int x = a; x < b; ++x) {
+        // Most of a glyph mask is empty: blank stretches are passed eight at a time.
+        uint64_t eight;
+        while (x + 8 <= b && (std::memcpy(&eight, m + (x - mx), 8), eight == 0)) x += 8;
+        if (x >= b) break;
         int al = m[x - mx];
         if (al == 0) continue;
         uint32_t d = row[x];
@@ -126,9 +136,35 @@ bool dcsetclip(HDC hdc, HRGN clip) {
   gdidc* dc = dcof(hdc);
   if (!dc) return false;
   gdiregion* r = regionof(clip);
-  dc->clipped = r != nullptr;
-  dc->clip = r ? r->set : spanset();
+  dc->clip = r ? std::make_shared<const spanset>(r->set) : nullptr;
   return true;
+}
+
+HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region) {
+  // A window is painted again and again through the same clip: the last one is kept with
+  // what it was made from.
+  struct keptclip {
+    RECT box = {0, 0, 0, 0};
+    bool hasregion = false;
+    spanset from;
+    std::shared_ptr<const spanset> clip;
+  };
+  static keptclip kept;
+  HDC h = dcforsurface(surface, ox, oy, nullptr);
+  gdidc* dc = dcof(h);
+  if (!dc) return h;
+  gdiregion* r = regionof(region);
+  bool same = kept.clip && std::memcmp(&kept.box, &box, sizeof box) == 0 &&
+              kept.hasregion == (r != nullptr) && (!r || spansame(kept.from, r->set));
+  if (!same) {
+    spanset rect = spanrect(box.left, box.top, box.right, box.bottom);
+    kept.box = box;
+    kept.hasregion = r != nullptr;
+    kept.from = r ? r->set : spanset();
+    kept.clip = std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect);
+  }
+  dc->clip = kept.clip;
+  return h;
 }
 
 cairo_surface_t* dcsurface(HDC hdc) {

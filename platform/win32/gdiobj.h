@@ -91,8 +91,7 @@ struct gdidc : hobject {
   bool memory = false;
   cairo_surface_t* surface = nullptr;  // referenced by a window DC; the bitmap's for a memory DC
   int ox = 0, oy = 0;                  // surface pixel of the DC's point (0, 0)
-  bool clipped = false;
-  spanset clip;  // surface pixels, when clipped
+  std::shared_ptr<const spanset> clip;  // surface pixels; null when not clipped
   HPEN pen = nullptr;
   HBRUSH brush = nullptr;
   HFONT font = nullptr;
@@ -149,25 +148,44 @@ uint32_t pixelof(COLORREF c);
 COLORREF colorofpixel(uint32_t p);
 void dcpaint(gdidc& dc, const spanset& s, COLORREF c);
 void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c);
-// Blends colour c through an A8 mask whose pixel (0, 0) lies at surface pixel (mx, my).
-void dcblend(gdidc& dc, cairo_surface_t* mask, int mx, int my, COLORREF c);
+// Blends colour c through an mw x mh mask of alpha bytes (rows stride bytes apart) whose pixel
+// (0, 0) lies at surface pixel (mx, my).
+void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
+             COLORREF c);
 // The clip row for surface row y, clipped to the surface width, as f(x0, x1) pieces.
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
+struct surfview;
+template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f);
 
 int surfw(cairo_surface_t* s);
 int surfh(cairo_surface_t* s);
 uint32_t* surfrow(cairo_surface_t* s, int y);
 
-template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {
-  if (!dc.surface || y < 0 || y >= surfh(dc.surface)) return;
+// A surface's pixels as looked up once for a drawing that walks many rows.
+struct surfview {
+  unsigned char* data = nullptr;
+  size_t stride = 0;
+  int w = 0, h = 0;
+  mutable size_t cliprow = 0;  // where the DC's clip row was last found
+  explicit surfview(cairo_surface_t* s);
+  uint32_t* row(int y) const { return reinterpret_cast<uint32_t*>(data + size_t(y) * stride); }
+};
+
+// dcrowclip on the DC's surface as seen through v.
+template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f) {
+  if (y < 0 || y >= v.h) return;
   if (x0 < 0) x0 = 0;
-  if (x1 > surfw(dc.surface)) x1 = surfw(dc.surface);
+  if (x1 > v.w) x1 = v.w;
   if (x0 >= x1) return;
-  if (!dc.clipped) {
+  if (!dc.clip) {
     f(x0, x1);
     return;
   }
-  spanclip(spanfindrow(dc.clip, y), x0, x1, f);
+  spanclip(spanfindrownear(*dc.clip, y, v.cliprow), x0, x1, f);
+}
+
+template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f) {
+  if (dc.surface) dcviewclip(dc, surfview(dc.surface), y, x0, x1, f);
 }
 
 // Fonts: opens the font's file and sizes it on first use; false when no font file can be found.

@@ -278,12 +278,9 @@ static HDC windc(window* w, const RECT* part) {
   a = {std::max(a.left, c.left), std::max(a.top, c.top), std::min(a.right, c.right),
        std::min(a.bottom, c.bottom)};
   if (rectempty(a)) a = {0, 0, 0, 0};
-  HRGN clip = CreateRectRgn(a.left + w->client.x, a.top + w->client.y, a.right + w->client.x,
-                            a.bottom + w->client.y);
-  if (w->region) CombineRgn(clip, clip, w->region, RGN_AND);
-  HDC dc = dcforsurface(w->surface, w->client.x, w->client.y, clip);
-  DeleteObject(clip);
-  return dc;
+  RECT box = {a.left + w->client.x, a.top + w->client.y, a.right + w->client.x,
+              a.bottom + w->client.y};
+  return dcforsurfacebox(w->surface, w->client.x, w->client.y, box, w->region);
 }
 
 HDC BeginPaint(HWND h, LPPAINTSTRUCT ps) {

@@ -27,11 +27,11 @@ void strokepoints(gdidc& dc, const POINT* pts, int n, bool closed) {
   const gdipen* p = livepen(dc);
   if (!p || n < 1) return;
   if (p->width <= 1) return dcpaintpieces(dc, spanthinpieces(pts, n, closed), p->color);
-  dcpaint(dc, spanstroke(pts, n, p->width, closed), p->color);
+  dcpaintpieces(dc, spanstrokepieces(pts, n, p->width, closed), p->color);
 }
 
-void fillset(gdidc& dc, const spanset& s) {
-  if (const gdibrush* b = livebrush(dc)) dcpaint(dc, s, b->color);
+void fillpieces(gdidc& dc, const std::vector<spanpiece>& s) {
+  if (const gdibrush* b = livebrush(dc)) dcpaintpieces(dc, s, b->color);
 }
 
 // A box shape (rectangle, ellipse, rounded rectangle) with corner radii rx, ry: filled over the
@@ -39,7 +39,7 @@ void fillset(gdidc& dc, const spanset& s) {
 void boxshape(gdidc& dc, int l, int t, int r, int b, double rx, double ry) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
-  fillset(dc, spanroundbox(l, t, r, b, rx, ry));
+  fillpieces(dc, spanroundboxpieces(l, t, r, b, rx, ry));
   const gdipen* p = livepen(dc);
   if (!p) return;
   // The pen's middle runs half a pixel inside the box edge.
@@ -47,10 +47,10 @@ void boxshape(gdidc& dc, int l, int t, int r, int b, double rx, double ry) {
   // A square corner of a wide pen is rounded by its round join.
   double orx = rx > 0 ? rx + out : (p->width > 1 ? p->width / 2.0 : 0);
   double ory = ry > 0 ? ry + out : (p->width > 1 ? p->width / 2.0 : 0);
-  spanset outer = spanroundbox(l - out, t - out, r + out, b + out, orx, ory);
-  spanset inner = spanroundbox(l + in, t + in, r - in, b - in, rx > 0 ? rx - in : 0,
-                               ry > 0 ? ry - in : 0);
-  dcpaint(dc, spancombine(outer, inner, spanop::diffop), p->color);
+  std::vector<spanpiece> outer = spanroundboxpieces(l - out, t - out, r + out, b + out, orx, ory);
+  std::vector<spanpiece> inner = spanroundboxpieces(l + in, t + in, r - in, b - in,
+                                                    rx > 0 ? rx - in : 0, ry > 0 ? ry - in : 0);
+  dcpaintpieces(dc, spanboxdiff(outer, inner), p->color);
 }
 
 // Points of a cubic Bezier chain (1 + 3k points), flattened into short segments.
@@ -117,7 +117,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int
 BOOL Polygon(HDC hdc, const POINT* points, int count) {
   gdidc* dc = dcof(hdc);
   if (!dc || !points || count < 2) return FALSE;
-  fillset(*dc, spanpolygon(points, count, dc->fillmode == WINDING));
+  fillpieces(*dc, spanpolygonpieces(points, count, dc->fillmode == WINDING));
   strokepoints(*dc, points, count, true);
   return TRUE;
 }

@@ -40,8 +40,9 @@ struct crossing {
   int dir;  // +1 downward edge, -1 upward edge
 };
 
-std::vector<crossing> rowcrossings(const POINT* pts, int n, int y) {
-  std::vector<crossing> xs;
+// The crossings of row y, sorted, into xs (cleared first).
+void rowcrossings(const POINT* pts, int n, int y, std::vector<crossing>& xs) {
+  xs.clear();
   for (int i = 0; i < n; ++i) {
     const POINT& a = pts[i];
     const POINT& b = pts[(i + 1) % n];
@@ -55,12 +56,41 @@ std::vector<crossing> rowcrossings(const POINT* pts, int n, int y) {
     xs.push_back({colclamp(double(ceildiv(num, den))), down ? 1 : -1});
   }
   std::sort(xs.begin(), xs.end(), [](const crossing& p, const crossing& q) { return p.x < q.x; });
-  return xs;
 }
 
+// Adds a span of row y to pieces sorted by row and column, joining it to the last one when
+// they meet: the pieces of each row stay disjoint and not touching.
+void piecejoin(std::vector<spanpiece>& pieces, int y, int x0, int x1) {
+  if (x0 >= x1) return;
+  if (!pieces.empty() && pieces.back().y == y && x0 <= pieces.back().x1) {
+    pieces.back().x1 = std::max(pieces.back().x1, x1);
+    return;
+  }
+  pieces.push_back({y, x0, x1});
+}
+
+// The set of pieces sorted by row, each row's disjoint and in order.
+spanset setofpieces(const std::vector<spanpiece>& pieces) {
+  spanset s;
+  for (const spanpiece& p : pieces) {
+    if (s.rows.empty() || s.rows.back().y != p.y) s.rows.push_back({p.y, {}});
+    s.rows.back().spans.push_back({p.x0, p.x1});
+  }
+  return s;
+}
+
+// A segment a-b with its length and direction, worked out once for all its rows.
+struct capsule {
+  double ax, ay, bx, by, r, len, ux = 0, uy = 0;
+  capsule(double ax_, double ay_, double bx_, double by_, double r_)
+      : ax(ax_), ay(ay_), bx(bx_), by(by_), r(r_), len(std::hypot(bx_ - ax_, by_ - ay_)) {
+    if (len != 0) ux = (bx - ax) / len, uy = (by - ay) / len;
+  }
+};
+
 // Interval (lo, hi) of x where the horizontal line at y comes nearer than r to segment a-b.
-bool capsulerow(double ax, double ay, double bx, double by, double r, double y, double& lo,
-                double& hi) {
+bool capsulerow(const capsule& k, double y, double& lo, double& hi) {
+  const double ax = k.ax, ay = k.ay, bx = k.bx, by = k.by, r = k.r;
   bool any = false;
   auto take = [&](double l, double h) {
     if (l >= h) return;
@@ -73,9 +103,9 @@ bool capsulerow(double ax, double ay, double bx, double by, double r, double y, 
     double d = r * r - (y - cy) * (y - cy);
     if (d > 0) take(cx - std::sqrt(d), cx + std::sqrt(d));
   }
-  double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+  const double len = k.len, ux = k.ux, uy = k.uy;
   if (len == 0) return any;
-  double ux = dx / len, uy = dy / len, yy = y - ay;
+  double yy = y - ay;
   // Along the segment: 0 <= X*ux + yy*uy <= len; across it: |yy*ux - X*uy| < r (X = x - ax).
   double l = -1e300, h = 1e300;
   auto limit = [&](double coef, double c, double from, double to) {
@@ -197,9 +227,10 @@ spanset spanrect(int left, int top, int right, int bottom) {
   return s;
 }
 
-spanset spanroundbox(double left, double top, double right, double bottom, double rx, double ry) {
-  spanset s;
-  if (right <= left || bottom <= top) return s;
+std::vector<spanpiece> spanroundboxpieces(double left, double top, double right, double bottom,
+                                          double rx, double ry) {
+  std::vector<spanpiece> out;
+  if (right <= left || bottom <= top) return out;
   rx = std::clamp(rx, 0.0, (right - left) / 2);
   ry = std::clamp(ry, 0.0, (bottom - top) / 2);
   int ylast = rowclamp(std::ceil(bottom - 0.5));
@@ -213,39 +244,62 @@ spanset spanroundbox(double left, double top, double right, double bottom, doubl
     }
     int x0 = colclamp(std::ceil(left + inset - 0.5));
     int x1 = colclamp(std::ceil(right - inset - 0.5));
-    if (x0 < x1) s.rows.push_back({y, {{x0, x1}}});
+    if (x0 < x1) out.push_back({y, x0, x1});
   }
-  return s;
+  return out;
 }
 
-spanset spanpolygon(const POINT* pts, int n, bool winding) {
-  spanset s;
-  if (!pts || n < 3) return s;
+spanset spanroundbox(double left, double top, double right, double bottom, double rx, double ry) {
+  return setofpieces(spanroundboxpieces(left, top, right, bottom, rx, ry));
+}
+
+std::vector<spanpiece> spanboxdiff(const std::vector<spanpiece>& outer,
+                                   const std::vector<spanpiece>& inner) {
+  std::vector<spanpiece> out;
+  size_t k = 0;
+  for (const spanpiece& o : outer) {
+    while (k < inner.size() && inner[k].y < o.y) ++k;
+    if (k == inner.size() || inner[k].y != o.y) {
+      out.push_back(o);
+      continue;
+    }
+    const spanpiece& i = inner[k];
+    piecejoin(out, o.y, o.x0, std::min(o.x1, i.x0));
+    piecejoin(out, o.y, std::max(o.x0, i.x1), o.x1);
+  }
+  return out;
+}
+
+std::vector<spanpiece> spanpolygonpieces(const POINT* pts, int n, bool winding) {
+  std::vector<spanpiece> out;
+  if (!pts || n < 3) return out;
   int ymin = pts[0].y, ymax = pts[0].y;
   for (int i = 1; i < n; ++i) {
     ymin = std::min<int>(ymin, pts[i].y);
     ymax = std::max<int>(ymax, pts[i].y);
   }
+  std::vector<crossing> xs;
   for (int y = rowclamp(ymin); y < rowclamp(ymax); ++y) {
-    std::vector<crossing> xs = rowcrossings(pts, n, y);
-    std::vector<span> row;
+    rowcrossings(pts, n, y, xs);
     int count = 0;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
       count += winding ? xs[i].dir : 1;
       bool in = winding ? count != 0 : (count % 2) == 1;
-      if (in) row.push_back({xs[i].x, xs[i + 1].x});
+      if (in) piecejoin(out, y, xs[i].x, xs[i + 1].x);
     }
-    row = normalise(std::move(row));
-    if (!row.empty()) s.rows.push_back({y, std::move(row)});
   }
-  return s;
+  return out;
 }
 
-spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
-  if (!pts || n <= 0) return spanset();
+spanset spanpolygon(const POINT* pts, int n, bool winding) {
+  return setofpieces(spanpolygonpieces(pts, n, winding));
+}
+
+std::vector<spanpiece> spanstrokepieces(const POINT* pts, int n, double width, bool closed) {
+  if (!pts || n <= 0) return {};
   if (n == 1) {
     POINT two[2] = {pts[0], pts[0]};
-    return spanstroke(two, 2, width, false);
+    return spanstrokepieces(two, 2, width, false);
   }
   spanbuilder b;
   double r = width / 2;
@@ -258,13 +312,20 @@ spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
     double bx = pts[(i + 1) % n].x, by = pts[(i + 1) % n].y;
     int y0 = rowclamp(std::floor(std::min(ay, by) - r));
     int y1 = rowclamp(std::ceil(std::max(ay, by) + r));
+    const capsule k(ax, ay, bx, by, r);
     for (int y = y0; y <= y1; ++y) {
       double lo, hi;
-      if (!capsulerow(ax, ay, bx, by, r, y + eps, lo, hi)) continue;
+      if (!capsulerow(k, y + eps, lo, hi)) continue;
       int x0 = colclamp(std::floor(lo - eps) + 1), x1 = colclamp(std::ceil(hi - eps));
       spanbuildadd(b, y, x0, x1);
     }
   }
+  return std::move(b.pieces);
+}
+
+spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
+  spanbuilder b;
+  b.pieces = spanstrokepieces(pts, n, width, closed);
   return spanbuilddone(b);
 }
 
@@ -312,9 +373,34 @@ void spanoffset(spanset& s, int dx, int dy) {
   }
 }
 
+bool spansame(const spanset& a, const spanset& b) {
+  if (a.rows.size() != b.rows.size()) return false;
+  for (size_t i = 0; i < a.rows.size(); ++i) {
+    const spanrow& p = a.rows[i];
+    const spanrow& q = b.rows[i];
+    if (p.y != q.y || p.spans.size() != q.spans.size()) return false;
+    for (size_t k = 0; k < p.spans.size(); ++k)
+      if (p.spans[k].x0 != q.spans[k].x0 || p.spans[k].x1 != q.spans[k].x1) return false;
+  }
+  return true;
+}
+
 const spanrow* spanfindrow(const spanset& s, int y) {
+  size_t at = s.rows.size();
+  return spanfindrownear(s, y, at);
+}
+
+const spanrow* spanfindrownear(const spanset& s, int y, size_t& at) {
+  size_t n = s.rows.size();
+  if (at < n && s.rows[at].y <= y)
+    for (size_t k = at; k < n && k < at + 4; ++k)
+      if (s.rows[k].y >= y) {
+        at = k;
+        return s.rows[k].y == y ? &s.rows[k] : nullptr;
+      }
   auto it = std::lower_bound(s.rows.begin(), s.rows.end(), y,
                              [](const spanrow& r, int v) { return r.y < v; });
+  at = size_t(it - s.rows.begin());
   return (it != s.rows.end() && it->y == y) ? &*it : nullptr;
 }
 

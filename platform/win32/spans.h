@@ -40,12 +40,23 @@ spanset spanrect(int left, int top, int right, int bottom);
 // The box [left, right) x [top, bottom) in continuous coordinates whose pixel (x, y) is sampled at
 // (x + 0.5, y + 0.5), with elliptic corners of radii rx, ry (clamped to half the box).
 spanset spanroundbox(double left, double top, double right, double bottom, double rx, double ry);
+// The same pixels as pieces sorted by row, one a row.
+std::vector<spanpiece> spanroundboxpieces(double left, double top, double right, double bottom,
+                                          double rx, double ry);
+// The pixels of outer that are not in inner, both pieces of one a row sorted by row (as
+// spanroundboxpieces gives them), as pieces sorted by row and column.
+std::vector<spanpiece> spanboxdiff(const std::vector<spanpiece>& outer,
+                                   const std::vector<spanpiece>& inner);
 // Polygon interior: a pixel is in when its point is inside; left and top edges are in, right and
 // bottom edges out. winding: non-zero rule, else alternate (even-odd).
 spanset spanpolygon(const POINT* pts, int n, bool winding);
+// The same pixels as pieces sorted by row and column, disjoint and not touching.
+std::vector<spanpiece> spanpolygonpieces(const POINT* pts, int n, bool winding);
 // Thick stroke of a polyline: every pixel nearer than width / 2 to one of its segments (round caps
 // and joins). closed adds the segment from the last point back to the first.
 spanset spanstroke(const POINT* pts, int n, double width, bool closed);
+// The same pixels as row pieces, neither sorted nor merged (as spanthinpieces gives them).
+std::vector<spanpiece> spanstrokepieces(const POINT* pts, int n, double width, bool closed);
 // One-pixel stroke: each segment from its start point up to, not including, its end point.
 spanset spanthin(const POINT* pts, int n, bool closed);
 // The same pixels as row pieces in drawing order, neither sorted nor merged across segments
@@ -54,11 +65,16 @@ std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed);
 
 spanset spancombine(const spanset& a, const spanset& b, spanop op);
 void spanoffset(spanset& s, int dx, int dy);
+// Whether the two hold the same pixels.
+bool spansame(const spanset& a, const spanset& b);
 bool spancontains(const spanset& s, int x, int y);
 // Bounding box, right and bottom exclusive; false (box all zero) when empty.
 bool spanbox(const spanset& s, RECT& box);
 // The row of y, or null.
 const spanrow* spanfindrow(const spanset& s, int y);
+// The same, looked for first just from row position at (where the last one was found), which
+// is then moved to the row found or the place where it would be.
+const spanrow* spanfindrownear(const spanset& s, int y, size_t& at);
 // Intersects one span with a row's spans, calling f(x0, x1) for each piece.
 template <class F> void spanclip(const spanrow* row, int x0, int x1, F f) {
   if (!row) return;

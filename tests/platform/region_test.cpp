@@ -163,4 +163,52 @@ TEST(Regions, MaskAndDcClip) {
   DeleteObject(r);
 }
 
+// A DC over a box and a region, made again and again as a window's paints make them: each
+// draws exactly inside the box and the region as they are then, also after the region's
+// pixels changed under the same handle.
+TEST(Regions, BoxAndRegionClipFollowEveryChange) {
+  HRGN disc = CreateEllipticRgn(2, 2, 14, 14);
+  HRGN bar = CreateRectRgn(0, 5, 16, 9);
+  HRGN moving = CreateRectRgn(1, 1, 6, 6);
+  struct step {
+    RECT box;
+    HRGN rgn;
+    int move;  // moves the region by that much before the DC is made
+  };
+  const step steps[] = {
+      {{0, 0, 16, 16}, disc, 0},   {{0, 0, 16, 16}, disc, 0},  {{0, 0, 8, 16}, disc, 0},
+      {{0, 0, 8, 16}, bar, 0},     {{0, 0, 16, 16}, nullptr, 0}, {{3, 3, 10, 12}, nullptr, 0},
+      {{0, 0, 16, 16}, moving, 0}, {{0, 0, 16, 16}, moving, 4}, {{0, 0, 16, 16}, moving, 0},
+      {{5, 5, 5, 9}, disc, 0},
+  };
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+  int n = 0;
+  for (const step& st : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << n++);
+    if (st.move) OffsetRgn(st.rgn, st.move, st.move);
+    RECT all = {0, 0, 16, 16};
+    HDC clear = plat::dcforsurface(s, 0, 0, nullptr);
+    FillRect(clear, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    plat::dcrelease(clear);
+    HDC dc = plat::dcforsurfacebox(s, 0, 0, st.box, st.rgn);
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    plat::dcrelease(dc);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s), differ = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        bool in = x >= st.box.left && x < st.box.right && y >= st.box.top && y < st.box.bottom &&
+                  (!st.rgn || rgncontains(st.rgn, x, y));
+        uint32_t p = reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFFFFFF;
+        differ += (p == 0) != in;
+      }
+    EXPECT_EQ(differ, 0);
+  }
+  cairo_surface_destroy(s);
+  DeleteObject(disc);
+  DeleteObject(bar);
+  DeleteObject(moving);
+}
+
 }  // namespace

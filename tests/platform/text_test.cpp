@@ -250,4 +250,47 @@ TEST(Text, ClippedToTheSurfaceAndTheClip) {
   cairo_surface_destroy(s);
 }
 
+// Texts drawn again come out as when first drawn, wherever they are cut by the surface edge:
+// each is compared with the same text on a larger surface, where it is not cut.
+TEST(Text, RedrawnTextsMatchTheirUncutSelves) {
+  struct textcase {
+    int height, esc;
+    UINT align;
+    int x, y;
+    const char* s;
+    int h = 40;  // of the surface that cuts it
+  };
+  const textcase cases[] = {
+      {20, 0, TA_LEFT | TA_TOP, 10, 10, "Ag7", 16}, {20, 0, TA_LEFT | TA_TOP, 10, 10, "Ag7", 24},
+      {20, 0, TA_LEFT | TA_TOP, 10, 10, "Ag7"},     {20, 0, TA_LEFT | TA_TOP, -7, 5, "Ag7"},
+      {20, 0, TA_LEFT | TA_TOP, 70, 30, "Ag7"},     {20, 0, TA_LEFT | TA_TOP, 10, 10, "Ag7"},
+      {20, 0, TA_CENTER | TA_TOP, 10, 10, "Ag7"},   {20, 0, TA_LEFT | TA_BASELINE, 10, 10, "Ag7"},
+      {30, 0, TA_LEFT | TA_TOP, 10, 10, "Ag7"},     {20, 900, TA_LEFT | TA_TOP, 10, 30, "Ag7"},
+      {20, 0, TA_LEFT | TA_TOP, 10, -12, "Ag7"},    {20, 0, TA_LEFT | TA_TOP, 10, 10, "Ag"},
+      {20, 0, TA_LEFT | TA_TOP, -5, 10, "WWWWWWWW"}, {20, 0, TA_LEFT | TA_TOP, -9, 10, "WWWWWWWW"},
+  };
+  const int w = 80, off = 50;
+  for (int round = 0; round < 2; ++round)
+    for (const textcase& c : cases) {
+      SCOPED_TRACE(testing::Message() << "round " << round << " at " << c.x << "," << c.y << " "
+                                      << c.s << " height " << c.height << " esc " << c.esc);
+      const int h = c.h;
+      textsurface cut(w, h, font(c.height, 0, "Arial", 0, c.esc));
+      textsurface whole(w + 2 * off, h + 2 * off, font(c.height, 0, "Arial", 0, c.esc));
+      for (textsurface* t : {&cut, &whole}) {
+        SetTextAlign(t->dc, c.align);
+        SetBkMode(t->dc, TRANSPARENT);
+        SetTextColor(t->dc, RGB(round ? 200 : 0, 0, 90));
+      }
+      cut.out(c.x, c.y, c.s);
+      whole.out(c.x + off, c.y + off, c.s);
+      int differ = 0;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) differ += cut.at(x, y) != whole.at(x + off, y + off);
+      EXPECT_EQ(differ, 0);
+      EXPECT_GT(whole.count(RGB(255, 255, 255)), 0);
+      EXPECT_NE(whole.inkbox().right, 0);
+    }
+}
+
 }  // namespace
