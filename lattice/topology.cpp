@@ -90,16 +90,17 @@ struct sixcells {
 };
 
 static const hexsix& sixof(sixcells& m, const char* point) {
-  auto [at, fresh] = m.bypoint.try_emplace(point);
-  if (fresh) {
+  auto made = m.bypoint.try_emplace(point);
+  hexsix& h = made.first->second;
+  if (made.second) {
     txt six;
     hexcells(six, point);
-    at->second.all = txtstr(six);
+    h.all = txtstr(six);
     if (m.cells) foritems(txtstr(six), [&](const char* c) {
-      if (lstfind(*m.cells, c)) at->second.found.append(c).push_back(',');
+      if (lstfind(*m.cells, c)) h.found.append(c).push_back(',');
     });
   }
-  return at->second;
+  return h;
 }
 
 // out := the sorted comma list, without the cell itself, of the cells of the cell's points'
