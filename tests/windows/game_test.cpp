@@ -108,6 +108,18 @@ std::string readbytes(const std::string& path) {
   return ss.str();
 }
 
+// The file's bytes once a save has replaced what it held (old), or after about ten seconds: the
+// game writes the file after its question box has gone.
+std::string savedbytes(const std::string& path, const std::string& old) {
+  std::string now;
+  for (int i = 0; i < 500; i++) {
+    now = readbytes(path);
+    if (!now.empty() && now != old) break;
+    Sleep(20);
+  }
+  return now;
+}
+
 // The lines of the file's bytes that start with key, each without its line end and followed
 // by "|"; "" when none.
 std::string lineswith(const std::string& bytes, const std::string& key) {
@@ -177,7 +189,8 @@ TEST(WindowsGame, PlaysSavesAndClosesInAnEmptyFolder) {
   // A save before any move, then one after a digit written into an empty cell of grid 1.
   PostMessageA(w, WM_COMMAND, cmdsave, 0);
   EXPECT_TRUE(answerbox(pid, 'y')) << "no save question";
-  std::string before = lineswith(readbytes(d.at(settingsname)), "gv1:");
+  std::string first = savedbytes(d.at(settingsname), "");
+  std::string before = lineswith(first, "gv1:");
   EXPECT_FALSE(before.empty());
   pressdigit(w, celldigit);
   click(w, emptycell);
@@ -189,7 +202,7 @@ TEST(WindowsGame, PlaysSavesAndClosesInAnEmptyFolder) {
   EXPECT_NE(childtexts(w), fields) << "the time shown does not move";
   PostMessageA(w, WM_COMMAND, cmdsave, 0);
   EXPECT_TRUE(answerbox(pid, 'y')) << "no save question";
-  std::string bytes = readbytes(d.at(settingsname));
+  std::string bytes = savedbytes(d.at(settingsname), first);
   std::string after = lineswith(bytes, "gv1:");
   EXPECT_FALSE(after.empty());
   EXPECT_NE(after, before) << "the move is not in the saved state";
