@@ -40,14 +40,10 @@ BENCHMARK(BM_ForegroundRepaint)->Apply(gridargs);
 // Clicks on two given cells in turn.
 void BM_ClickToFrame(benchmark::State& state) {
   toplay(int(state.range(0)), int(state.range(1)));
-  std::vector<POINT> cells = givencells(2);
-  if (cells.size() < 2) return state.SkipWithError("no two given cells");
-  size_t k = 0;
-  for (auto _ : state) {
-    POINT p = cells[k++ & 1];
+  clickrow(state, [](POINT p) {
     plat::hlclick(mainwnd, p.x, p.y);
     plat::hlpump();
-  }
+  });
 }
 BENCHMARK(BM_ClickToFrame)->Apply(gridargs);
 

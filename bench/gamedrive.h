@@ -59,6 +59,16 @@ inline std::vector<POINT> givencells(int n) {
   return out;
 }
 
+// The click row, once the grid is in play: clicks on two given cells in turn, each through
+// click(p) up to its painted frame.
+template <class Click>
+void clickrow(benchmark::State& state, Click click) {
+  std::vector<POINT> cells = givencells(2);
+  if (cells.size() < 2) return state.SkipWithError("no two given cells");
+  size_t k = 0;
+  for (auto _ : state) click(cells[k++ & 1]);
+}
+
 // The rules page's picture let go, so that the next paint loads it as the first one does.
 inline void forgetpicture(int page) { imgrelease(pageimgs[page - 1]); }
 

@@ -88,17 +88,13 @@ void BM_SdlForegroundRepaint(benchmark::State& state) {
 // loop would hand them over; the paint follows at once, then the frame goes out.
 void BM_SdlClickToFrame(benchmark::State& state) {
   toplay(int(state.range(0)), int(state.range(1)));
-  std::vector<POINT> cells = givencells(2);
-  if (cells.size() < 2) return state.SkipWithError("no two given cells");
-  size_t k = 0;
-  for (auto _ : state) {
-    POINT p = cells[k++ & 1];
+  clickrow(state, [](POINT p) {
     LPARAM lp = MAKELPARAM(p.x, p.y);
     SendMessageA(mainwnd, WM_LBUTTONDOWN, 1, lp);
     SendMessageA(mainwnd, WM_LBUTTONUP, 0, lp);
     UpdateWindow(mainwnd);
     push();
-  }
+  });
 }
 
 // A child's part: the game run with a script, in a folder of its own.
