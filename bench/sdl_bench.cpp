@@ -1,11 +1,12 @@
 // The game on the SDL backend under a private Xvfb: the three repaints with their frame pushed
 // to the X server, the peak memory after the nine rules pages and after the largest grid at
 // cell size 70, and the start-up time (program started to main window mapped) beside that of
-// a bare SDL window, the floor.
+// a bare SDL window, the floor, and of another game of the user's choice (TESSAK_PEER).
 // The program runs itself again for the measures that need a fresh process: TESSAK_SDLBENCH
 // names the part a child runs. Like the tests it starts on the headless backend
 // (TESSAK_BACKEND=headless, as make bench runs it), since the backend is chosen while the
 // program's globals are made; the parts that show the game then turn to SDL.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -21,12 +22,14 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
 #include "bench/gamedrive.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/sdl/sdl.h"
 #include "screen/appmode.h"
+#include "tests/childread.h"
 #include "tests/sdl/xvfbserver.h"
 
 using namespace gamedrive;
@@ -171,15 +174,9 @@ std::string runpart(const char* part, std::vector<std::string> args = {}) {
     _exit(127);
   }
   close(fd[1]);
-  std::string out;
-  char buf[4096];
-  ssize_t n;
-  while ((n = read(fd[0], buf, sizeof buf)) > 0) out.append(buf, size_t(n));
-  close(fd[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    std::fprintf(stderr, "the part %s ended with status %d\n", part, status);
+  std::string out = childread(pid, fd[0], status);
+  if (status != 0) std::fprintf(stderr, "the part %s ended with status %d\n", part, status);
   return out;
 }
 
@@ -202,19 +199,44 @@ int xquiet(Display*, XErrorEvent*) { return 0; }
 // The main window's caption, which also names the settings file.
 const char* const gametitle = "Tessak demo 169";
 
-// Start-up: the program started, until its window named title is mapped on the X server.
-bool mapped(Display* d, const char* title, double seconds) {
+// The window a start-up waits for: the one of that title, or (no title) the first window with
+// a title that the started process maps.
+struct awaited {
+  const char* title = nullptr;
+  pid_t pid = 0;
+};
+
+// The process that made a window, as the window says (0 when it does not say).
+pid_t windowpid(Display* d, Window w) {
+  Atom prop = XInternAtom(d, "_NET_WM_PID", False), type = None;
+  int format = 0;
+  unsigned long n = 0, left = 0;
+  unsigned char* data = nullptr;
+  pid_t pid = 0;
+  if (XGetWindowProperty(d, w, prop, 0, 1, False, XA_CARDINAL, &type, &format, &n, &left, &data) ==
+          Success && data && n == 1 && format == 32)
+    pid = pid_t(*reinterpret_cast<unsigned long*>(data));
+  if (data) XFree(data);
+  return pid;
+}
+
+bool isawaited(Display* d, Window w, const awaited& a) {
+  char* name = nullptr;
+  bool named = XFetchName(d, w, &name) && name && *name;
+  bool hit = named && (a.title ? std::strcmp(name, a.title) == 0 : windowpid(d, w) == a.pid);
+  if (name) XFree(name);
+  return hit;
+}
+
+// Start-up: the program started, until the awaited window is mapped on the X server.
+bool mapped(Display* d, const awaited& a, double seconds) {
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int fd = ConnectionNumber(d);
   while (std::chrono::steady_clock::now() < end) {
     while (XPending(d)) {
       XEvent e;
       XNextEvent(d, &e);
-      if (e.type != MapNotify) continue;
-      char* name = nullptr;
-      bool hit = XFetchName(d, e.xmap.window, &name) && name && std::strcmp(name, title) == 0;
-      if (name) XFree(name);
-      if (hit) return true;
+      if (e.type == MapNotify && isawaited(d, e.xmap.window, a)) return true;
     }
     pollfd p = {fd, POLLIN, 0};
     poll(&p, 1, 10);
@@ -222,7 +244,23 @@ bool mapped(Display* d, const char* title, double seconds) {
   return false;
 }
 
-void startup(benchmark::State& state, const char* program, const char* title, bool settings) {
+// A command line cut at its blanks (no shell, no quoting).
+std::vector<std::string> words(const char* line) {
+  std::vector<std::string> w;
+  std::string cur;
+  for (const char* c = line;; ++c) {
+    if (*c && *c != ' ' && *c != '\t') {
+      cur += *c;
+      continue;
+    }
+    if (!cur.empty()) w.push_back(cur);
+    cur.clear();
+    if (!*c) return w;
+  }
+}
+
+void startup(benchmark::State& state, const std::vector<std::string>& command, const char* title,
+             bool settings) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) return state.SkipWithError("no X server");
   XSetErrorHandler(xquiet);
@@ -237,6 +275,9 @@ void startup(benchmark::State& state, const char* program, const char* title, bo
     if (f) std::fputs("gri=5\r\ntca=70\r\n", f);
     if (f) std::fclose(f);
   }
+  std::vector<char*> argv;
+  for (const std::string& w : command) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(nullptr);
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     pid_t pid = fork();
@@ -245,10 +286,10 @@ void startup(benchmark::State& state, const char* program, const char* title, bo
       int null = open("/dev/null", O_WRONLY);
       dup2(null, 2);
       unsetenv("TESSAK_BACKEND");
-      execl(program, program, static_cast<char*>(nullptr));
+      execv(argv[0], argv.data());
       _exit(127);
     }
-    bool ok = mapped(d, title, 20);
+    bool ok = mapped(d, {title, pid}, 20);
     auto t1 = std::chrono::steady_clock::now();
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -262,10 +303,21 @@ void startup(benchmark::State& state, const char* program, const char* title, bo
 }
 
 void BM_StartupGameLargestGridAt70(benchmark::State& state) {
-  startup(state, TESSAK_GAME, gametitle, true);
+  startup(state, {TESSAK_GAME}, gametitle, true);
 }
 
-void BM_StartupBareSdlWindow(benchmark::State& state) { startup(state, TESSAK_BARE, "bare", false); }
+void BM_StartupBareSdlWindow(benchmark::State& state) { startup(state, {TESSAK_BARE}, "bare", false); }
+
+// Another game to compare with, of the user's choice: TESSAK_PEER is its command line (program
+// path, then arguments, cut at blanks), measured the same way up to the first window with a
+// title that it maps, or the window TESSAK_PEER_TITLE names.
+void BM_StartupPeer(benchmark::State& state) {
+  const char* peer = getenv("TESSAK_PEER");
+  std::vector<std::string> command = words(peer ? peer : "");
+  if (command.empty()) return state.SkipWithError("no peer: TESSAK_PEER names none");
+  const char* title = getenv("TESSAK_PEER_TITLE");
+  startup(state, command, title && *title ? title : nullptr, false);
+}
 
 // The measures of the parent, the one that owns the X server.
 void parentbenchmarks() {
@@ -276,6 +328,8 @@ void parentbenchmarks() {
   benchmark::RegisterBenchmark("BM_StartupGameLargestGridAt70", BM_StartupGameLargestGridAt70)
       ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_StartupBareSdlWindow", BM_StartupBareSdlWindow)
+      ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_StartupPeer", BM_StartupPeer)
       ->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <strings.h>
+#include <thread>
 
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
@@ -40,6 +41,10 @@ struct fontstate {
   // The file each face, weight and slant matched, so that fontconfig is asked once for each
   // (the game makes a font for every text it draws). Emptied when the pinned fonts change.
   std::map<std::string, fontfile*> matches;
+  // The system's font configuration being read ahead (fontpreload); nothing else of fontconfig
+  // is used until it is joined.
+  std::thread loading;
+  bool preloaded = false;
 };
 
 fontstate& fonts() {
@@ -52,9 +57,16 @@ fontstate& fonts() {
   return *s;
 }
 
+// The configuration read ahead is there before fontconfig is used for anything else.
+void fontloaded() {
+  fontstate& st = fonts();
+  if (st.loading.joinable()) st.loading.join();
+}
+
 // Fontconfig's tables go at exit (fonts already opened stay usable; a later match starts
 // fontconfig again).
 void fontconfigdone() {
+  fontloaded();
   fontstate& st = fonts();
   if (st.pinned) FcConfigDestroy(st.pinned);
   st.pinned = nullptr;
@@ -113,6 +125,7 @@ fontfile* matchfile(const gdifont& f) {
   std::string key = std::string(mapface(f.face)) + "\n" + std::to_string(f.weight) + (f.italic ? "i" : "r");
   auto known = st.matches.find(key);
   if (known != st.matches.end()) return known->second;
+  fontloaded();
   FcConfig* cfg = st.pinned;
   FcPattern* p = FcPatternCreate();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(mapface(f.face)));
@@ -194,6 +207,7 @@ std::string cp1252toutf8(const char* s, int len) {
 }
 
 bool fontpinfiles(const char* const* files, int count) {
+  fontloaded();
   fontstate& st = fonts();
   st.matches.clear();
   if (st.pinned) FcConfigDestroy(st.pinned);
@@ -205,6 +219,15 @@ bool fontpinfiles(const char* const* files, int count) {
     ok = FcConfigAppFontAddFile(cfg, reinterpret_cast<const FcChar8*>(files[i])) && ok;
   st.pinned = cfg;
   return ok;
+}
+
+// Reading the configuration and the font caches is most of the first font's cost: it is done
+// while the display starts, as the first font made would do it.
+void fontpreload() {
+  fontstate& st = fonts();
+  if (st.preloaded) return;
+  st.preloaded = true;
+  st.loading = std::thread([] { FcInit(); });
 }
 
 bool fontpindefault() {

@@ -71,6 +71,9 @@ bool fontpinfiles(const char* const* files, int count);
 // Pins the Liberation Sans and Serif files (regular, bold, italic, bold italic) of the Debian
 // package fonts-liberation2 and DejaVu Sans of fonts-dejavu-core. False when one is missing.
 bool fontpindefault();
+// Starts reading the system's font configuration on a thread of its own, so that the first font
+// made finds it read (and waits for the rest); the fonts matched are the same as without.
+void fontpreload();
 
 // Converts Windows-1252 bytes (the layer's texts) to UTF-8 (what cairo and the backends take).
 std::string cp1252toutf8(const char* s, int len);

@@ -7,11 +7,15 @@
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
+#include "tests/childread.h"
 #include "tests/platform/gdi_fixture.h"
 
 namespace {
@@ -291,6 +295,57 @@ TEST(Text, RedrawnTextsMatchTheirUncutSelves) {
       EXPECT_GT(whole.count(RGB(255, 255, 255)), 0);
       EXPECT_NE(whole.inkbox().right, 0);
     }
+}
+
+// What the system's fonts draw for a table of faces, weights, slants and sizes, worked out in a
+// child process (the font state is the process's own): each text's extent and a hash of its
+// pixels. With preload, the system's font configuration is read ahead on its own thread first.
+std::string systemfontprint(bool preload) {
+  int fd[2];
+  if (pipe(fd) != 0) return "no pipe";
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fd[0]);
+    plat::fontpinfiles(nullptr, 0);
+    if (preload) plat::fontpreload();
+    struct face {
+      const char* name;
+      int weight, italic, height;
+    };
+    const face faces[] = {{"Arial", 0, 0, 16},          {"Arial", 700, 0, 24},
+                          {"", 400, 1, 13},             {"Helvetica", 600, 1, 30},
+                          {"Times New Roman", 600, 1, 40}, {"Times New Roman", 400, 0, -20},
+                          {"No Such Face", 0, 0, 18},   {"DejaVu Sans", 700, 1, 22}};
+    std::string out;
+    for (const face& f : faces) {
+      memsurface m(120, 50);
+      HFONT font = CreateFontA(f.height, 0, 0, 0, f.weight, DWORD(f.italic), 0, 0, 0, 0, 0, 0, 0, f.name);
+      HGDIOBJ old = SelectObject(m.dc, font);
+      SIZE sz = {-1, -1};
+      GetTextExtentPoint32A(m.dc, "Tessak 169 \xE9Wg", 16, &sz);
+      TextOutA(m.dc, 2, 2, "Tessak 169 \xE9Wg", 16);
+      uint64_t hash = 1469598103934665603ull;
+      for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.w; ++x) hash = (hash ^ m.at(x, y)) * 1099511628211ull;
+      out += std::to_string(sz.cx) + "x" + std::to_string(sz.cy) + ":" + std::to_string(hash) + " ";
+      SelectObject(m.dc, old);
+      DeleteObject(font);
+    }
+    ssize_t n = write(fd[1], out.data(), out.size());
+    std::_Exit(n == ssize_t(out.size()) ? 0 : 1);
+  }
+  close(fd[1]);
+  int status = 0;
+  std::string got = childread(pid, fd[0], status);
+  return status == 0 ? got : "child failed";
+}
+
+// The configuration read ahead while the display starts gives the fonts the first font made
+// would have found.
+TEST(Text, SystemFontsReadAheadDrawAsWithout) {
+  std::string plain = systemfontprint(false);
+  ASSERT_NE(plain, "child failed");
+  EXPECT_EQ(systemfontprint(true), plain);
 }
 
 }  // namespace

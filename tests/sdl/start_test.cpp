@@ -104,4 +104,26 @@ TEST_F(sdlstart, BeepTakesItsLengthWithoutAnAudioDevice) {
   EXPECT_EXIT(timedbeep("no-such-driver"), ::testing::ExitedWithCode(5), "took");
 }
 
+// The display starts without the input method's compose table; the environment is the user's
+// again afterwards (programs the game starts inherit it), whether it named a table or not.
+TEST_F(sdlstart, TheComposeTableSettingIsPutBackOnceTheDisplayIsUp) {
+  for (const char* user : {"/home/player/.XCompose", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(user ? user : "unset");
+    EXPECT_EXIT(
+        {
+          setenv("SDL_VIDEODRIVER", "dummy", 1);
+          if (user)
+            setenv("XCOMPOSEFILE", user, 1);
+          else
+            unsetenv("XCOMPOSEFILE");
+          backendset(sdlbackend());
+          const char* now = std::getenv("XCOMPOSEFILE");
+          bool same = user ? now && std::string(now) == user : now == nullptr;
+          std::_Exit(same ? 5 : 6);
+        },
+        ::testing::ExitedWithCode(5), "");
+  }
+}
+
 }  // namespace
+

@@ -6,6 +6,7 @@
 
 #include "platform/backend/sdl/sdl.h"
 #include "platform/backend/sdl/sdl_internal.h"
+#include "platform/win32/gdi_internal.h"
 
 using namespace plat;
 
@@ -80,6 +81,35 @@ const char* drivers() {
   return wayland ? "wayland" : nullptr;
 }
 
+// The game reads no typed text (the digit keys are read by their state, text input is off): the
+// X input method's table of compose sequences, whose reading is most of the display's start-up,
+// is left empty while SDL starts. The environment is put back then, so that the programs the
+// game starts see it as it was.
+struct nocompose {
+  static constexpr const char* var = "XCOMPOSEFILE";
+  bool had = false;
+  std::string was;
+  nocompose() {
+    const char* v = std::getenv(var);
+    had = v != nullptr;
+    if (had) was = v;
+    setenv(var, "/dev/null", 1);
+  }
+  ~nocompose() {
+    if (had)
+      setenv(var, was.c_str(), 1);
+    else
+      unsetenv(var);
+  }
+  nocompose(const nocompose&) = delete;
+  nocompose& operator=(const nocompose&) = delete;
+};
+
+bool sdlinit() {
+  nocompose quick;
+  return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 sdlback* start() {
   if (!envset("SDL_VIDEODRIVER")) {
     const char* d = drivers();
@@ -94,7 +124,9 @@ sdlback* start() {
   // the window, losing its shape and position.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetMainReady();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // The fonts' configuration is read while the display starts.
+  fontpreload();
+  if (!sdlinit()) {
     const char* d = envset("DISPLAY")           ? std::getenv("DISPLAY")
                     : envset("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY")
                                                 : "";
