@@ -60,7 +60,7 @@ fontstate& fonts() {
 // The configuration read ahead is there before fontconfig is used for anything else.
 void fontloaded() {
   fontstate& st = fonts();
-  if (st.loading.joinable()) st.loading.join();
+  if (st.loading.joinable() && st.loading.get_id() != std::this_thread::get_id()) st.loading.join();
 }
 
 // Fontconfig's tables go at exit (fonts already opened stay usable; a later match starts
@@ -123,9 +123,9 @@ fontfile* openfile(const std::string& path, int index) {
 fontfile* matchfile(const gdifont& f) {
   fontstate& st = fonts();
   std::string key = std::string(mapface(f.face)) + "\n" + std::to_string(f.weight) + (f.italic ? "i" : "r");
+  fontloaded();
   auto known = st.matches.find(key);
   if (known != st.matches.end()) return known->second;
-  fontloaded();
   FcConfig* cfg = st.pinned;
   FcPattern* p = FcPatternCreate();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(mapface(f.face)));
@@ -222,12 +222,18 @@ bool fontpinfiles(const char* const* files, int count) {
 }
 
 // Reading the configuration and the font caches is most of the first font's cost: it is done
-// while the display starts, as the first font made would do it.
+// while the display starts, as the first font made would do it. The face of the layer's own GUI
+// font, which every caption, control and box draws with, is found and opened then too.
 void fontpreload() {
   fontstate& st = fonts();
   if (st.preloaded) return;
   st.preloaded = true;
-  st.loading = std::thread([] { FcInit(); });
+  st.loading = std::thread([] {
+    FcInit();
+    gdifont gui;  // DEFAULT_GUI_FONT's face, weight and slant
+    gui.weight = 400;
+    matchfile(gui);
+  });
 }
 
 bool fontpindefault() {

@@ -299,7 +299,8 @@ TEST(Text, RedrawnTextsMatchTheirUncutSelves) {
 
 // What the system's fonts draw for a table of faces, weights, slants and sizes, worked out in a
 // child process (the font state is the process's own): each text's extent and a hash of its
-// pixels. With preload, the system's font configuration is read ahead on its own thread first.
+// pixels. With preload, the system's font configuration is read ahead on its own thread first
+// (and the GUI font's face found there).
 std::string systemfontprint(bool preload) {
   int fd[2];
   if (pipe(fd) != 0) return "no pipe";
@@ -315,7 +316,8 @@ std::string systemfontprint(bool preload) {
     const face faces[] = {{"Arial", 0, 0, 16},          {"Arial", 700, 0, 24},
                           {"", 400, 1, 13},             {"Helvetica", 600, 1, 30},
                           {"Times New Roman", 600, 1, 40}, {"Times New Roman", 400, 0, -20},
-                          {"No Such Face", 0, 0, 18},   {"DejaVu Sans", 700, 1, 22}};
+                          {"No Such Face", 0, 0, 18},   {"DejaVu Sans", 700, 1, 22},
+                          {"", 400, 0, -11}};
     std::string out;
     for (const face& f : faces) {
       memsurface m(120, 50);
