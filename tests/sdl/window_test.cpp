@@ -3,8 +3,13 @@
 #include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
 
-#include <map>
+#include <SDL_shape.h>
 
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "platform/backend/sdl/sdl_internal.h"
 #include "platform/win.h"
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/ui_internal.h"
@@ -172,6 +177,50 @@ TEST_F(sdlwindow, ResizedWindowIsReshapedAndRepainted) {
   int wrong = 0;
   EXPECT_TRUE(pumpuntil([&] { return (wrong = shapewrong(main, xwin())) == 0; }, 3000)) << wrong;
   EXPECT_TRUE(pumpuntil([&] { return (wrong = pixelswrong(main)) == 0; }, 3000)) << wrong << " pixels differ";
+}
+
+// The shape handed to the X server as the region's rectangles against SDL's own shaping from a
+// mask of the composed frame, for a table of regions: the server's shape is the same, and it is
+// the region.
+TEST_F(sdlwindow, RegionRectanglesShapeTheWindowAsTheComposedMaskDoes) {
+  auto poly = [](std::vector<POINT> p) { return CreatePolygonRgn(p.data(), int(p.size()), ALTERNATE); };
+  auto two = [](HRGN a, HRGN b, int op) {
+    CombineRgn(a, a, b, op);
+    DeleteObject(b);
+    return a;
+  };
+  const std::vector<std::pair<const char*, std::function<HRGN()>>> regions = {
+      {"none", [] { return HRGN(nullptr); }},
+      {"rectangle", [] { return CreateRectRgn(10, 40, 390, 290); }},
+      {"ellipse", [] { return CreateEllipticRgn(0, 0, winw, winh); }},
+      {"hexagon", [&] { return poly({{100, 0}, {300, 0}, {400, 150}, {300, 300}, {100, 300}, {0, 150}}); }},
+      {"two apart", [&] { return two(CreateRectRgn(0, 0, 50, 50), CreateRectRgn(200, 100, 260, 300), RGN_OR); }},
+      {"ring", [&] { return two(CreateEllipticRgn(0, 0, 400, 300), CreateEllipticRgn(100, 80, 300, 220), RGN_XOR); }},
+      {"beyond the window", [] { return CreateRectRgn(-30, -20, 500, 120); }},
+      {"empty", [] { return CreateRectRgn(0, 0, 0, 0); }},
+  };
+  for (const auto& [name, make] : regions) {
+    SCOPED_TRACE(name);
+    HRGN r = make();
+    std::vector<bool> region(size_t(winw) * winh, true);  // no region: the whole window
+    for (int y = 0; r && y < winh; ++y)
+      for (int x = 0; x < winw; ++x) region[size_t(y) * winw + x] = rgncontains(r, x, y);
+    SetWindowRgn(main, r, TRUE);
+    std::vector<bool> fast;
+    EXPECT_TRUE(pumpuntil([&] { return (fast = xshape(dpy, xwin(), winw, winh)) == region; }, 3000));
+    cairo_surface_t* c = wincompose(main);
+    SDL_Surface* m = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(c), winw, winh, 32,
+                                                        cairo_image_surface_get_stride(c),
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    SDL_WindowShapeMode mode;
+    mode.mode = ShapeModeBinarizeAlpha;
+    mode.parameters.binarizationCutoff = 1;
+    ASSERT_EQ(SDL_SetWindowShape(sdl().wins[main].win, m, &mode), 0);
+    SDL_FreeSurface(m);
+    cairo_surface_destroy(c);
+    XSync(dpy, False);
+    EXPECT_EQ(xshape(dpy, xwin(), winw, winh), fast);
+  }
 }
 
 // A window shown later lies over the first; raising the first puts it back on top.

@@ -58,6 +58,12 @@ void setshape(HWND win, sdlwin& s, cairo_surface_t* c) {
   int w = cairo_image_surface_get_width(c), h = cairo_image_surface_get_height(c);
   std::vector<int> from = shapesource(win, w, h);
   if (!s.shapefrom.empty() && from == s.shapefrom) return;
+  // On X the region's rectangles are the shape (the same pixels), with no mask worked out.
+  if (sdlx11shape(s.win, win, w, h)) {
+    if (s.shapefrom.empty()) SDL_SetWindowPosition(s.win, s.x, s.y);
+    s.shapefrom = std::move(from);
+    return;
+  }
   // The composed pixels themselves are the mask: alpha 0 outside what the layer shows.
   SDL_Surface* m = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(c), w, h, 32,
                                                       cairo_image_surface_get_stride(c),

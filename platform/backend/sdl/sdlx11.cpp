@@ -4,13 +4,18 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 #include <poll.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/backend/sdl/sdl_internal.h"
+#include "platform/win32/gdiobj.h"
+#include "platform/win32/ui_internal.h"
 
 using namespace plat;
 
@@ -43,6 +48,39 @@ Display* anydisplay() {
     if (x11of(s.win, &d, &xw)) return d;
   }
   return nullptr;
+}
+
+// The region's pixels inside the window as rectangles: each row's spans, where a row repeats
+// the one above, the rectangles above made a row taller. No region: the whole window.
+std::vector<XRectangle> regionrects(HWND win, int width, int height) {
+  const gdiregion* r = regionof(winregion(win));
+  if (!r) return {XRectangle{0, 0, static_cast<unsigned short>(width), static_cast<unsigned short>(height)}};
+  std::vector<XRectangle> out;
+  std::vector<span> above;  // the row above, cut to the window
+  size_t abovefrom = 0;     // its rectangles: out[abovefrom..]
+  int abovey = INT_MIN;
+  for (const spanrow& row : r->set.rows) {
+    if (row.y < 0 || row.y >= height) continue;
+    std::vector<span> cut;
+    for (const span& p : row.spans) {
+      int x0 = std::max(p.x0, 0), x1 = std::min(p.x1, width);
+      if (x0 < x1) cut.push_back({x0, x1});
+    }
+    bool same = row.y == abovey + 1 && std::equal(cut.begin(), cut.end(), above.begin(), above.end(),
+                                                  [](const span& a, const span& b) {
+                                                    return a.x0 == b.x0 && a.x1 == b.x1;
+                                                  });
+    abovey = row.y;
+    if (same) {
+      for (size_t i = abovefrom; i < out.size(); ++i) ++out[i].height;
+      continue;
+    }
+    abovefrom = out.size();
+    for (const span& p : cut)
+      out.push_back({short(p.x0), short(row.y), static_cast<unsigned short>(p.x1 - p.x0), 1});
+    above = std::move(cut);
+  }
+  return out;
 }
 
 Window focusnow(Display* d) {
@@ -135,4 +173,15 @@ void plat::sdlx11focus(SDL_Window* w) {
   if (!x11of(w, &d, &xw)) return;
   XSetInputFocus(d, xw, RevertToParent, CurrentTime);
   XFlush(d);
+}
+
+bool plat::sdlx11shape(SDL_Window* w, HWND win, int width, int height) {
+  Display* d;
+  Window xw;
+  int event = 0, error = 0;
+  if (!x11of(w, &d, &xw) || !XShapeQueryExtension(d, &event, &error)) return false;
+  std::vector<XRectangle> rects = regionrects(win, width, height);
+  XShapeCombineRectangles(d, xw, ShapeBounding, 0, 0, rects.data(), int(rects.size()), ShapeSet, Unsorted);
+  XFlush(d);
+  return true;
 }
