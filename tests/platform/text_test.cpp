@@ -324,8 +324,9 @@ std::string systemfontprint(bool preload) {
       HFONT font = CreateFontA(f.height, 0, 0, 0, f.weight, DWORD(f.italic), 0, 0, 0, 0, 0, 0, 0, f.name);
       HGDIOBJ old = SelectObject(m.dc, font);
       SIZE sz = {-1, -1};
-      GetTextExtentPoint32A(m.dc, "Tessak 169 \xE9Wg", 16, &sz);
-      TextOutA(m.dc, 2, 2, "Tessak 169 \xE9Wg", 16);
+      static const char text[] = "Tessak 169 \xE9Wg";
+      GetTextExtentPoint32A(m.dc, text, int(sizeof text - 1), &sz);
+      TextOutA(m.dc, 2, 2, text, int(sizeof text - 1));
       uint64_t hash = 1469598103934665603ull;
       for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x) hash = (hash ^ m.at(x, y)) * 1099511628211ull;
