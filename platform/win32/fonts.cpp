@@ -7,6 +7,8 @@
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <locale.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -223,16 +225,24 @@ bool fontpinfiles(const char* const* files, int count) {
 
 // Reading the configuration and the font caches is most of the first font's cost: it is done
 // while the display starts, as the first font made would do it. The face of the layer's own GUI
-// font, which every caption, control and box draws with, is found and opened then too.
+// font, which every caption, control and box draws with, is found and opened then too. The
+// thread reads in a "C" locale of its own, the program's: SDL sets the program's locale for a
+// moment while it starts, and fontconfig reads numbers by the locale.
 void fontpreload() {
   fontstate& st = fonts();
   if (st.preloaded) return;
   st.preloaded = true;
   st.loading = std::thread([] {
+    locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    if (c) uselocale(c);
     FcInit();
     gdifont gui;  // DEFAULT_GUI_FONT's face, weight and slant
     gui.weight = 400;
     matchfile(gui);
+    if (c) {
+      uselocale(LC_GLOBAL_LOCALE);
+      freelocale(c);
+    }
   });
 }
 
