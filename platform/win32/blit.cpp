@@ -3,6 +3,7 @@
 // the destination's clip.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/win32/gdi.h"
@@ -94,6 +95,16 @@ cairo_surface_t* surfcopy(cairo_surface_t* from) {
   return s;
 }
 
+// n pixels copied opaque. Cairo ignores the unused byte of an RGB24 pixel, so onto such a
+// surface the bytes are copied as they are (at memory speed); onto ARGB32 the alpha is set.
+void copypixels(uint32_t* to, const uint32_t* from, int n, bool raw) {
+  if (raw) {
+    std::memcpy(to, from, size_t(n) * sizeof *to);
+    return;
+  }
+  for (int i = 0; i < n; ++i) to[i] = from[i] | 0xFF000000u;
+}
+
 // Rows of the source copied into the destination, clipped once to both surfaces and then
 // copied piece by piece of the destination's clip. A copy within one surface reads from a
 // copy of its source rows, so that overlapping rectangles come out as on Windows.
@@ -117,14 +128,14 @@ void copyrows(gdidc& d, int x, int y, int width, int height, pixsource& s, const
     }
   }
   surfview v(d.surface);
+  bool raw = cairo_image_surface_get_format(d.surface) == CAIRO_FORMAT_RGB24;
   for (int j = j0; j < j1; ++j) {
     int dy = int(y + d.oy + j);
     const uint32_t* srow = same ? held.data() + size_t(j - j0) * (c.x1 - c.x0) - c.x0
                                 : s.row(int(c.top + j));
     uint32_t* row = v.row(dy);
     dcviewclip(d, v, dy, a0, e0, [&](int a, int e) {
-      const uint32_t* from = srow + (a - dleft + c.left);
-      for (int dx = a; dx < e; ++dx) row[dx] = from[dx - a] | 0xFF000000u;
+      copypixels(row + a, srow + (a - dleft + c.left), e - a, raw);
     });
   }
 }

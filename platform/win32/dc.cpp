@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdi_internal.h"
@@ -90,17 +91,50 @@ void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) 
   cairo_surface_mark_dirty(dc.surface);
 }
 
+void dcpaintthin(gdidc& dc, const POINT* pts, int n, bool closed, COLORREF c) {
+  // The surface is made ready at the first pixel, as for pieces: a line of no pixels leaves
+  // a new bitmap untouched.
+  std::optional<surfview> v;
+  bool dead = false;
+  uint32_t px = pixelof(c);
+  int ry = 0, rx0 = 0, rx1 = 0;  // the run of the row being walked
+  auto flush = [&] {
+    if (rx0 >= rx1 || dead) return;
+    if (!v) {
+      if (!dcdrawable(dc)) {
+        dead = true;
+        return;
+      }
+      cairo_surface_flush(dc.surface);
+      v.emplace(dc.surface);
+    }
+    paintrun(dc, *v, ry + dc.oy, rx0 + dc.ox, rx1 + dc.ox, px);
+  };
+  spanthinwalk(pts, n, closed, [&](int x, int y) {
+    if (y == ry && x == rx1) ++rx1;
+    else if (y == ry && x + 1 == rx0) --rx0;
+    else {
+      flush();
+      ry = y, rx0 = x, rx1 = x + 1;
+    }
+  });
+  flush();
+  if (v) cairo_surface_mark_dirty(dc.surface);
+}
+
 void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
-             COLORREF c) {
+             COLORREF c, const maskrow* rows) {
   if (!dcdrawable(dc)) return;
   cairo_surface_flush(dc.surface);
   int cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
+  uint32_t solid = pixelof(c);
   auto mix = [](int d, int s, int a) { return (d * (255 - a) + s * a + 127) / 255; };
   surfview v(dc.surface);
   for (int j = 0; j < mh; ++j) {
-    int y = my + j;
+    int y = my + j, u0 = rows ? rows[j].x0 : 0, u1 = rows ? rows[j].x1 : mw;
+    if (u0 >= u1) continue;
     const unsigned char* m = data + size_t(j) * stride;
-    dcviewclip(dc, v, y, mx, mx + mw, [&](int a, int b) {
+    dcviewclip(dc, v, y, mx + u0, mx + u1, [&](int a, int b) {
       uint32_t* row = v.row(y);
       for (int x = a; x < b; ++x) {
         // Most of a glyph mask is empty: blank stretches are passed eight at a time.
@@ -109,6 +143,10 @@ void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, i
         if (x >= b) break;
         int al = m[x - mx];
         if (al == 0) continue;
+        if (al == 255) {  // the mix gives the colour itself
+          row[x] = solid;
+          continue;
+        }
         uint32_t d = row[x];
         row[x] = 0xFF000000u | uint32_t(mix((d >> 16) & 0xFF, cr, al)) << 16 |
                  uint32_t(mix((d >> 8) & 0xFF, cg, al)) << 8 | uint32_t(mix(d & 0xFF, cb, al));
