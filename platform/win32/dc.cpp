@@ -156,6 +156,18 @@ void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, i
   cairo_surface_mark_dirty(dc.surface);
 }
 
+std::vector<maskrow> maskinkrows(const unsigned char* data, int stride, int mw, int mh) {
+  std::vector<maskrow> rows(size_t(mh > 0 ? mh : 0));
+  for (int j = 0; j < mh; ++j) {
+    const unsigned char* r = data + size_t(j) * stride;
+    int a = 0, b = mw;
+    while (a < b && !r[a]) ++a;
+    while (b > a && !r[b - 1]) --b;
+    rows[j] = {a, b};
+  }
+  return rows;
+}
+
 HDC dcforsurface(cairo_surface_t* surface, int ox, int oy, HRGN clip) {
   if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
   cairo_format_t f = cairo_image_surface_get_format(surface);

@@ -158,6 +158,8 @@ struct maskrow {
 };
 void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
              COLORREF c, const maskrow* rows = nullptr);
+// Those columns of each row of a mask (as dcblend takes them).
+std::vector<maskrow> maskinkrows(const unsigned char* data, int stride, int mw, int mh);
 // The clip row for surface row y, clipped to the surface width, as f(x0, x1) pieces.
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
 struct surfview;

@@ -139,14 +139,9 @@ inkmask drawmask(const gdifont& f, const textrun& run, const cellbox& c, double 
   inkmask m;
   if (x0 < x1) {
     m = inkmask{x0, y0, x1 - x0, y1 - y0, {}, {}};
-    for (int y = y0; y < y1; ++y) {
-      const unsigned char* r = data + size_t(y) * stride;
-      m.a.insert(m.a.end(), r + x0, r + x1);
-      int a = x0, b = x1;
-      while (a < b && !r[a]) ++a;
-      while (b > a && !r[b - 1]) --b;
-      m.rows.push_back({a - x0, b - x0});
-    }
+    for (int y = y0; y < y1; ++y)
+      m.a.insert(m.a.end(), data + size_t(y) * stride + x0, data + size_t(y) * stride + x1);
+    m.rows = maskinkrows(m.a.data(), m.w, m.w, m.h);
   }
   cairo_surface_destroy(mask);
   return m;
