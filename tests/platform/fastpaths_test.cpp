@@ -144,7 +144,8 @@ TEST(FastPaths, MasksBlendedOverTheirInkedColumnsOnly) {
     std::vector<unsigned char> mask(size_t(mw) * mh, 0);
     for (int j = 0; j < mh; ++j) {
       if (r.next(0, 4) == 0) continue;  // a blank row
-      int a = r.next(0, mw - 1), b = r.next(a, mw - 1);
+      // Ink often reaches the mask's edges, as in a mask cut to its inked box.
+      int a = r.next(0, 1) ? 0 : r.next(0, mw - 1), b = r.next(0, 1) ? mw - 1 : r.next(a, mw - 1);
       for (int x = a; x <= b; ++x) {
         int kind = r.next(0, 3);
         mask[size_t(j) * mw + x] = kind == 0 ? 0 : kind == 1 ? 255 : uint8_t(r.next(1, 254));
@@ -160,6 +161,23 @@ TEST(FastPaths, MasksBlendedOverTheirInkedColumnsOnly) {
     plat::dcblend(all.gdc(), mask.data(), mw, mw, mh, mx, my, c);
     plat::dcblend(inked.gdc(), mask.data(), mw, mw, mh, mx, my, c, rows.data());
     EXPECT_EQ(all.colours(), inked.colours()) << "mask " << k;
+  }
+}
+
+// Every alpha mixes the colour into the pixel by its weight, rounded to nearest: the full one
+// gives the colour itself, none leaves the pixel.
+TEST(FastPaths, EveryAlphaMixesByItsWeight) {
+  std::vector<unsigned char> mask(256);
+  for (int a = 0; a < 256; ++a) mask[size_t(a)] = uint8_t(a);
+  const uint32_t under = 0xFF3070B0u;
+  const COLORREF c = RGB(200, 17, 90);
+  rawsurface m(CAIRO_FORMAT_RGB24, 256, 1, 0, 0, nullptr, under);
+  plat::dcblend(m.gdc(), mask.data(), 256, 256, 1, 0, 0, c);
+  auto mix = [](int d, int s, int a) { return (d * (255 - a) + s * a + 127) / 255; };
+  for (int a = 0; a < 256; ++a) {
+    uint32_t want = uint32_t(mix(0x30, 200, a)) << 16 | uint32_t(mix(0x70, 17, a)) << 8 |
+                    uint32_t(mix(0xB0, 90, a));
+    EXPECT_EQ(m.row(0)[a] & 0xFFFFFF, want) << "alpha " << a;
   }
 }
 
