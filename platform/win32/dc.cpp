@@ -191,29 +191,35 @@ bool dcsetclip(HDC hdc, HRGN clip) {
 }
 
 HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region) {
-  // A window is painted again and again through the same clip: the last one is kept with
-  // what it was made from.
+  // Windows are painted again and again through the same clips (the main window and a child
+  // by turns, as a click does): the last few are kept with what they were made from.
   struct keptclip {
     RECT box = {0, 0, 0, 0};
     bool hasregion = false;
     spanset from;
     std::shared_ptr<const spanset> clip;
   };
-  static keptclip kept;
+  constexpr size_t keptmax = 4;
+  static auto* kept = new std::vector<keptclip>;  // the layer's own, never destroyed; latest first
   HDC h = dcforsurface(surface, ox, oy, nullptr);
   gdidc* dc = dcof(h);
   if (!dc) return h;
   gdiregion* r = regionof(region);
-  bool same = kept.clip && std::memcmp(&kept.box, &box, sizeof box) == 0 &&
-              kept.hasregion == (r != nullptr) && (!r || spansame(kept.from, r->set));
-  if (!same) {
+  auto same = [&](const keptclip& k) {
+    return std::memcmp(&k.box, &box, sizeof box) == 0 && k.hasregion == (r != nullptr) &&
+           (!r || spansame(k.from, r->set));
+  };
+  auto it = std::find_if(kept->begin(), kept->end(), same);
+  if (it == kept->end()) {
     spanset rect = spanrect(box.left, box.top, box.right, box.bottom);
-    kept.box = box;
-    kept.hasregion = r != nullptr;
-    kept.from = r ? r->set : spanset();
-    kept.clip = std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect);
+    if (kept->size() >= keptmax) kept->pop_back();
+    kept->insert(kept->begin(),
+                 keptclip{box, r != nullptr, r ? r->set : spanset(),
+                          std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect)});
+  } else if (it != kept->begin()) {
+    std::rotate(kept->begin(), it, it + 1);
   }
-  dc->clip = kept.clip;
+  dc->clip = kept->front().clip;
   return h;
 }
 
