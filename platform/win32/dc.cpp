@@ -82,8 +82,30 @@ void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
   cairo_surface_mark_dirty(dc.surface);
 }
 
+namespace {
+
+// Whether the pieces (sorted by row) cover every pixel of the DC's surface, with no clip.
+bool coverswhole(const gdidc& dc, const std::vector<spanpiece>& pieces) {
+  if (dc.clip || !dc.surface) return false;
+  int w = surfw(dc.surface), h = surfh(dc.surface), next = 0;  // the next row to be covered
+  for (const spanpiece& p : pieces) {
+    int y = p.y + dc.oy;
+    if (y < next) continue;
+    if (y > next || int64_t(p.x0) + dc.ox > 0 || int64_t(p.x1) + dc.ox < w) return false;
+    if (++next == h) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) {
-  if (pieces.empty() || !dcdrawable(dc)) return;
+  // A new bitmap is not filled white first when the pieces cover it whole (the background
+  // rectangle a buffer starts with).
+  if (pieces.empty()) return;
+  gdibitmap* b = dc.memory ? bitmapof(dc.bitmap) : nullptr;
+  bool whole = b && b->blank && coverswhole(dc, pieces);
+  if (!(whole ? dcoverwrite(dc) : dcdrawable(dc))) return;
   cairo_surface_flush(dc.surface);
   uint32_t px = pixelof(c);
   surfview v(dc.surface);

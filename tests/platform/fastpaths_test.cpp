@@ -1,6 +1,7 @@
 // The drawing's fast ways against its general ones, on tables of cases: copies onto RGB24
 // surfaces, thin lines painted as they are walked, glyph masks blended over their inked
-// columns only, and the shape pieces kept from one paint to the next.
+// columns only, the shape pieces kept from one paint to the next, and a new bitmap left
+// unfilled when its first shape covers it.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -265,6 +266,54 @@ TEST(FastPaths, ShapesPastWhatIsKeptAreMadeAgain) {
   EXPECT_TRUE(both(2, 0, h));
   EXPECT_TRUE(both(2, 0, h));
   EXPECT_TRUE(both(3, 1, h));
+}
+
+// A new bitmap whose first shape covers it whole is not filled white first: it comes out as
+// one filled white before the shape, for shapes that cover it and shapes that miss a row, a
+// column or a corner.
+TEST(FastPaths, ANewBitmapCoveredByItsFirstShapeAsIfWhiteFirst) {
+  const int w = 9, h = 7;
+  struct firstshape {
+    RECT box;
+    bool pen, polygon;
+  };
+  const firstshape cases[] = {
+      {{0, 0, w, h}, false, false},  {{0, 0, w, h}, true, false},     {{0, 0, w, h - 1}, false, false},
+      {{0, 1, w, h}, false, false},  {{0, 0, w - 1, h}, false, false}, {{1, 0, w, h}, false, false},
+      {{-5, -4, w + 6, h + 3}, false, false}, {{0, 0, w, h}, false, true}, {{0, 0, w + 1, h}, false, true},
+  };
+  for (const firstshape& c : cases) {
+    std::vector<uint32_t> got[2];
+    for (int white = 0; white < 2; ++white) {
+      memsurface m(w, h);
+      // Fill the bitmap's memory with a colour of its own, as a reused surface holds one.
+      cairo_surface_t* s = plat::bitmapsurface(m.bmp);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s) +
+                                      size_t(y) * cairo_image_surface_get_stride(s))[x] = 0xFF123456u;
+      cairo_surface_mark_dirty(s);
+      plat::bitmapof(m.bmp)->blank = white == 0;  // white == 1: as filled white, the general way
+      if (white) {
+        RECT all = {0, 0, w, h};
+        FillRect(m.dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      }
+      HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+      SelectObject(m.dc, red);
+      SelectObject(m.dc, GetStockObject(c.pen ? BLACK_PEN : NULL_PEN));
+      const RECT& b = c.box;
+      POINT pts[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
+      if (c.polygon) Polygon(m.dc, pts, 4);
+      else Rectangle(m.dc, b.left, b.top, b.right, b.bottom);
+      SelectObject(m.dc, GetStockObject(WHITE_BRUSH));
+      SelectObject(m.dc, GetStockObject(BLACK_PEN));
+      DeleteObject(red);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) got[white].push_back(m.at(x, y));
+    }
+    EXPECT_EQ(got[0], got[1]) << c.box.left << "," << c.box.top << " " << c.box.right << ","
+                              << c.box.bottom << (c.polygon ? " polygon" : "");
+  }
 }
 
 }  // namespace
