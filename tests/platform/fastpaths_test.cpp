@@ -276,11 +276,13 @@ TEST(FastPaths, ANewBitmapCoveredByItsFirstShapeAsIfWhiteFirst) {
   struct firstshape {
     RECT box;
     bool pen, polygon;
+    bool gap = false;  // the polygon leaves out its row 3
   };
   const firstshape cases[] = {
       {{0, 0, w, h}, false, false},  {{0, 0, w, h}, true, false},     {{0, 0, w, h - 1}, false, false},
       {{0, 1, w, h}, false, false},  {{0, 0, w - 1, h}, false, false}, {{1, 0, w, h}, false, false},
       {{-5, -4, w + 6, h + 3}, false, false}, {{0, 0, w, h}, false, true}, {{0, 0, w + 1, h}, false, true},
+      {{0, 0, w, h}, false, true, true},
   };
   for (const firstshape& c : cases) {
     std::vector<uint32_t> got[2];
@@ -303,7 +305,9 @@ TEST(FastPaths, ANewBitmapCoveredByItsFirstShapeAsIfWhiteFirst) {
       SelectObject(m.dc, GetStockObject(c.pen ? BLACK_PEN : NULL_PEN));
       const RECT& b = c.box;
       POINT pts[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
-      if (c.polygon) Polygon(m.dc, pts, 4);
+      POINT gapped[8] = {{0, 0}, {w, 0}, {w, 3}, {0, 3}, {0, 4}, {w, 4}, {w, h}, {0, h}};
+      if (c.gap) Polygon(m.dc, gapped, 8);
+      else if (c.polygon) Polygon(m.dc, pts, 4);
       else Rectangle(m.dc, b.left, b.top, b.right, b.bottom);
       SelectObject(m.dc, GetStockObject(WHITE_BRUSH));
       SelectObject(m.dc, GetStockObject(BLACK_PEN));
@@ -312,7 +316,7 @@ TEST(FastPaths, ANewBitmapCoveredByItsFirstShapeAsIfWhiteFirst) {
         for (int x = 0; x < w; ++x) got[white].push_back(m.at(x, y));
     }
     EXPECT_EQ(got[0], got[1]) << c.box.left << "," << c.box.top << " " << c.box.right << ","
-                              << c.box.bottom << (c.polygon ? " polygon" : "");
+                              << c.box.bottom << (c.polygon ? " polygon" : "") << (c.gap ? " gap" : "");
   }
 }
 
