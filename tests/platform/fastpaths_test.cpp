@@ -276,7 +276,7 @@ TEST(FastPaths, ANewBitmapCoveredByItsFirstShapeAsIfWhiteFirst) {
   struct firstshape {
     RECT box;
     bool pen, polygon;
-    bool gap = false;  // the polygon leaves out its row 3
+    bool gap = false;  // the polygon leaves out its row 3 and reaches below the bitmap
   };
   const firstshape cases[] = {
       {{0, 0, w, h}, false, false},  {{0, 0, w, h}, true, false},     {{0, 0, w, h - 1}, false, false},
@@ -305,7 +305,7 @@ TEST(FastPaths, ANewBitmapCoveredByItsFirstShapeAsIfWhiteFirst) {
       SelectObject(m.dc, GetStockObject(c.pen ? BLACK_PEN : NULL_PEN));
       const RECT& b = c.box;
       POINT pts[4] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}};
-      POINT gapped[8] = {{0, 0}, {w, 0}, {w, 3}, {0, 3}, {0, 4}, {w, 4}, {w, h}, {0, h}};
+      POINT gapped[8] = {{0, 0}, {w, 0}, {w, 3}, {0, 3}, {0, 4}, {w, 4}, {w, h + 2}, {0, h + 2}};
       if (c.gap) Polygon(m.dc, gapped, 8);
       else if (c.polygon) Polygon(m.dc, pts, 4);
       else Rectangle(m.dc, b.left, b.top, b.right, b.bottom);
