@@ -144,13 +144,28 @@ void dcpaintthin(gdidc& dc, const POINT* pts, int n, bool closed, COLORREF c) {
   if (v) cairo_surface_mark_dirty(dc.surface);
 }
 
+namespace {
+
+// n pixels mixed with colour (cr, cg, cb) by their alpha bytes, rounded to nearest: alpha 0
+// leaves a pixel as it is, 255 gives the colour. Without branches, so that several are done
+// at a time.
+void blendpixels(uint32_t* row, const unsigned char* m, int n, uint32_t cr, uint32_t cg, uint32_t cb) {
+  for (int i = 0; i < n; ++i) {
+    uint32_t a = m[i], na = 255 - a, d = row[i];
+    uint32_t r = (((d >> 16) & 0xFF) * na + cr * a + 127) / 255;
+    uint32_t g = (((d >> 8) & 0xFF) * na + cg * a + 127) / 255;
+    uint32_t b = ((d & 0xFF) * na + cb * a + 127) / 255;
+    row[i] = 0xFF000000u | r << 16 | g << 8 | b;
+  }
+}
+
+}  // namespace
+
 void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
              COLORREF c, const maskrow* rows) {
   if (!dcdrawable(dc)) return;
   cairo_surface_flush(dc.surface);
-  int cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
-  uint32_t solid = pixelof(c);
-  auto mix = [](int d, int s, int a) { return (d * (255 - a) + s * a + 127) / 255; };
+  uint32_t cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
   surfview v(dc.surface);
   for (int j = 0; j < mh; ++j) {
     int y = my + j, u0 = rows ? rows[j].x0 : 0, u1 = rows ? rows[j].x1 : mw;
@@ -158,21 +173,13 @@ void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, i
     const unsigned char* m = data + size_t(j) * stride;
     dcviewclip(dc, v, y, mx + u0, mx + u1, [&](int a, int b) {
       uint32_t* row = v.row(y);
-      for (int x = a; x < b; ++x) {
-        // Most of a glyph mask is empty: blank stretches are passed eight at a time.
-        uint64_t eight;
-        while (x + 8 <= b && (std::memcpy(&eight, m + (x - mx), 8), eight == 0)) x += 8;
-        if (x >= b) break;
-        int al = m[x - mx];
-        if (al == 0) continue;
-        if (al == 255) {  // the mix gives the colour itself
-          row[x] = solid;
-          continue;
-        }
-        uint32_t d = row[x];
-        row[x] = 0xFF000000u | uint32_t(mix((d >> 16) & 0xFF, cr, al)) << 16 |
-                 uint32_t(mix((d >> 8) & 0xFF, cg, al)) << 8 | uint32_t(mix(d & 0xFF, cb, al));
+      // Most of a glyph mask is empty: blank stretches of eight are passed, the others mixed.
+      int x = a;
+      for (uint64_t eight; x + 8 <= b; x += 8) {
+        std::memcpy(&eight, m + (x - mx), 8);
+        if (eight) blendpixels(row + x, m + (x - mx), 8, cr, cg, cb);
       }
+      blendpixels(row + x, m + (x - mx), b - x, cr, cg, cb);
     });
   }
   cairo_surface_mark_dirty(dc.surface);
