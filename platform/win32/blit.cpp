@@ -148,6 +148,7 @@ struct stretchgrid {
   int64_t col0 = 0;  // a0 from the rectangle's left edge
   std::vector<uint32_t> v;
   std::vector<uint8_t> has;
+  std::vector<uint8_t> full;  // by row: every pixel of it has a value
 };
 
 // Each destination pixel from its block of source pixels: the AND of those on the source
@@ -168,6 +169,7 @@ void stretchvalues(stretchgrid& g, int64_t dleft, int width, int height, pixsour
   uint32_t* acc = line.data() - c.x0;
   g.v.assign(size_t(n) * (g.j1 - g.j0), 0);
   g.has.assign(g.v.size(), 0);
+  g.full.assign(size_t(g.j1 - g.j0), 0);
   for (int j = g.j0; j < g.j1; ++j) {
     int v0, v1;
     sourcerange(j, height, sheight, v0, v1);
@@ -195,6 +197,7 @@ void stretchvalues(stretchgrid& g, int64_t dleft, int width, int height, pixsour
       for (int u = lo[i]; u < hi[i]; ++u) p &= acc[u];
       out[i] = p | 0xFF000000u;
     }
+    g.full[size_t(j - g.j0)] = std::find(has, has + n, 0) == has + n;
   }
 }
 
@@ -236,9 +239,11 @@ void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
   for (int j = g->j0; j < g->j1; ++j) {
     const uint32_t* out = g->v.data() + size_t(j - g->j0) * n;
     const uint8_t* has = g->has.data() + size_t(j - g->j0) * n;
+    bool full = g->full[size_t(j - g->j0)];
     int dy = y + d.oy + j;
     uint32_t* row = v.row(dy);
     dcviewclip(d, v, dy, a0, a0 + n, [&](int a, int e) {
+      if (full) return copypixels(row + a, out + (a - a0), e - a, true);  // as below, at once
       for (int dx = a; dx < e; ++dx)
         if (has[dx - a0]) row[dx] = out[dx - a0];
     });

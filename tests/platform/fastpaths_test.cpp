@@ -1,7 +1,7 @@
 // The drawing's fast ways against its general ones, on tables of cases: copies onto RGB24
 // surfaces, thin lines painted as they are walked, glyph masks blended over their inked
-// columns only, the shape pieces kept from one paint to the next, and a new bitmap left
-// unfilled when its first shape covers it.
+// columns only, the shape pieces kept from one paint to the next, a new bitmap left unfilled
+// when its first shape covers it, and stretched rows copied at once when all of them is known.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -317,6 +317,42 @@ TEST(FastPaths, ANewBitmapCoveredByItsFirstShapeAsIfWhiteFirst) {
     }
     EXPECT_EQ(got[0], got[1]) << c.box.left << "," << c.box.top << " " << c.box.right << ","
                               << c.box.bottom << (c.polygon ? " polygon" : "") << (c.gap ? " gap" : "");
+  }
+}
+
+// A stretch whose every target pixel of a row has a source copies the row at once; the same
+// stretch widened onto source columns off the surface (target columns left as they were) goes
+// pixel by pixel: both agree on the columns they share, shrinking and enlarging, with a clip.
+TEST(FastPaths, StretchedRowsCopiedAtOnceAsPixelByPixel) {
+  struct stretchcase {
+    int sw, sh, w, h, extra;  // extra source columns off the surface, in the wider stretch
+    bool clip;
+  };
+  const stretchcase cases[] = {
+      {36, 30, 12, 10, 6, false}, {36, 30, 12, 10, 3, true}, {10, 8, 20, 16, 2, false},
+      {10, 8, 30, 24, 1, true},   {21, 14, 21, 7, 4, false}, {9, 9, 27, 9, 3, true},
+  };
+  numbers r;
+  for (const stretchcase& c : cases) {
+    memsurface src(c.sw, c.sh);
+    for (int y = 0; y < c.sh; ++y)
+      for (int x = 0; x < c.sw; ++x) {
+        HBRUSH b = CreateSolidBrush(RGB(r.next(0, 255), r.next(0, 255), r.next(0, 255)));
+        RECT px = {x, y, x + 1, y + 1};
+        FillRect(src.dc, &px, b);
+        DeleteObject(b);
+      }
+    int wider = c.w * (c.sw + c.extra) / c.sw, dw = wider + 3, dh = c.h + 2;
+    HRGN clip = c.clip ? testclip(dw, dh) : nullptr;
+    rawsurface once(CAIRO_FORMAT_RGB24, dw, dh, 0, 0, clip), bypixel(CAIRO_FORMAT_RGB24, dw, dh, 0, 0, clip);
+    if (clip) DeleteObject(clip);
+    ASSERT_TRUE(StretchBlt(once.dc, 1, 1, c.w, c.h, src.dc, 0, 0, c.sw, c.sh, SRCCOPY));
+    ASSERT_TRUE(StretchBlt(bypixel.dc, 1, 1, wider, c.h, src.dc, 0, 0, c.sw + c.extra, c.sh, SRCCOPY));
+    std::vector<uint32_t> a = once.colours(), b = bypixel.colours();
+    for (int y = 0; y < dh; ++y)
+      for (int x = 0; x < dw; ++x)
+        ASSERT_EQ(a[size_t(y) * dw + x], b[size_t(y) * dw + x])
+            << c.sw << "x" << c.sh << " to " << c.w << "x" << c.h << " at " << x << "," << y;
   }
 }
 
