@@ -149,7 +149,8 @@ namespace {
 // n pixels mixed with colour (cr, cg, cb) by their alpha bytes, rounded to nearest: alpha 0
 // leaves a pixel as it is, 255 gives the colour. Without branches, so that several are done
 // at a time.
-void blendpixels(uint32_t* row, const unsigned char* m, int n, uint32_t cr, uint32_t cg, uint32_t cb) {
+void blendpixels(uint32_t* row, const unsigned char* m, int n, uint32_t cr, uint32_t cg,
+                 uint32_t cb) {
   for (int i = 0; i < n; ++i) {
     uint32_t a = m[i], na = 255 - a, d = row[i];
     uint32_t r = (((d >> 16) & 0xFF) * na + cr * a + 127) / 255;
@@ -242,9 +243,9 @@ HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, H
   if (it == kept->end()) {
     spanset rect = spanrect(box.left, box.top, box.right, box.bottom);
     if (kept->size() >= keptmax) kept->pop_back();
-    kept->insert(kept->begin(),
-                 keptclip{box, r != nullptr, r ? r->set : spanset(),
-                          std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect)});
+    auto clip =
+        std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect);
+    kept->insert(kept->begin(), keptclip{box, r != nullptr, r ? r->set : spanset(), clip});
   } else if (it != kept->begin()) {
     std::rotate(kept->begin(), it, it + 1);
   }

@@ -180,7 +180,10 @@ struct surfview {
 };
 
 // dcrowclip on the DC's surface as seen through v.
-template <class F> [[gnu::always_inline]] inline void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f) {
+// Inlined into every painter: it is called for each row piece.
+template <class F>
+[[gnu::always_inline]] inline void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0,
+                                              int x1, F f) {
   if (y < 0 || y >= v.h) return;
   if (x0 < 0) x0 = 0;
   if (x1 > v.w) x1 = v.w;

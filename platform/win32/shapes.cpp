@@ -32,6 +32,7 @@ struct piecekeeper {
   std::unordered_map<std::string, std::vector<spanpiece>> kept;
   size_t pieces = 0;  // how many are kept in all
   std::string key;    // the key being looked up (its memory is kept for the next one)
+  std::vector<spanpiece> large;  // a shape too large to keep, until the next one is asked for
 };
 
 constexpr size_t keptmaxpieces = 1 << 17;
@@ -55,13 +56,13 @@ template <class T> void keyadd(std::string& k, const T* v, size_t n) {
 
 template <class F> const std::vector<spanpiece>& keptpieces(F make) {
   piecekeeper& k = keeper();
+  std::vector<spanpiece>().swap(k.large);
   auto it = k.kept.find(k.key);
   if (it != k.kept.end()) return it->second;
   std::vector<spanpiece> made = make();
   if (made.size() > keptmaxshape) {
-    static std::vector<spanpiece> once;  // a large shape, used at once and replaced by the next
-    once = std::move(made);
-    return once;
+    k.large = std::move(made);
+    return k.large;
   }
   if (k.pieces + made.size() > keptmaxpieces) {
     k.kept.clear();
@@ -84,7 +85,8 @@ const std::vector<spanpiece>& keptpolygon(const POINT* pts, int n, bool winding)
   return keptpieces([&] { return spanpolygonpieces(pts, n, winding); });
 }
 
-const std::vector<spanpiece>& keptbox(double l, double t, double r, double b, double rx, double ry) {
+const std::vector<spanpiece>& keptbox(double l, double t, double r, double b, double rx,
+                                      double ry) {
   const double v[6] = {l, t, r, b, rx, ry};
   keyadd(keystart('B'), v, 6);
   return keptpieces([&] { return spanroundboxpieces(l, t, r, b, rx, ry); });
@@ -127,7 +129,8 @@ void boxshape(gdidc& dc, int l, int t, int r, int b, double rx, double ry) {
   double orx = rx > 0 ? rx + out : (p->width > 1 ? p->width / 2.0 : 0);
   double ory = ry > 0 ? ry + out : (p->width > 1 ? p->width / 2.0 : 0);
   const double outer[6] = {l - out, t - out, r + out, b + out, orx, ory};
-  const double inner[6] = {l + in, t + in, r - in, b - in, rx > 0 ? rx - in : 0, ry > 0 ? ry - in : 0};
+  const double inner[6] = {l + in, t + in, r - in, b - in, rx > 0 ? rx - in : 0,
+                           ry > 0 ? ry - in : 0};
   dcpaintpieces(dc, keptring(outer, inner), p->color);
 }
 
