@@ -35,7 +35,7 @@ struct piecekeeper {
   std::vector<spanpiece> large;  // a shape too large to keep, until the next one is asked for
 };
 
-constexpr size_t keptmaxpieces = 1 << 17;
+constexpr size_t keptmaxpieces = 1 << 16;  // a paint of the largest grid keeps about 20000
 constexpr size_t keptmaxshape = 4096;
 
 piecekeeper& keeper() {
