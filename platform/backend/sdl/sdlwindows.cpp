@@ -58,9 +58,12 @@ void setshape(HWND win, sdlwin& s, cairo_surface_t* c) {
   int w = cairo_image_surface_get_width(c), h = cairo_image_surface_get_height(c);
   std::vector<int> from = shapesource(win, w, h);
   if (!s.shapefrom.empty() && from == s.shapefrom) return;
-  // On X the region's rectangles are the shape (the same pixels), with no mask worked out.
+  // On X the region's rectangles are the shape (the same pixels), with no mask worked out. A
+  // resize of a shaped window moves it away until its next shape: it is put back.
   if (sdlx11shape(s.win, win, w, h)) {
-    if (s.shapefrom.empty()) SDL_SetWindowPosition(s.win, s.x, s.y);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(s.win, &x, &y);
+    if (x != s.x || y != s.y) SDL_SetWindowPosition(s.win, s.x, s.y);
     s.shapefrom = std::move(from);
     return;
   }
