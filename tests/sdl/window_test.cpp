@@ -4,6 +4,7 @@
 #include <X11/extensions/Xfixes.h>
 
 #include <SDL_shape.h>
+#include <SDL_syswm.h>
 
 #include <functional>
 #include <map>
@@ -199,6 +200,12 @@ TEST_F(sdlwindow, RegionRectanglesShapeTheWindowAsTheComposedMaskDoes) {
       {"beyond the window", [] { return CreateRectRgn(-30, -20, 500, 120); }},
       {"empty", [] { return CreateRectRgn(0, 0, 0, 0); }},
   };
+  // SDL's own shaping, on a shaped window of its own of the same size.
+  SDL_Window* general = SDL_CreateShapedWindow("general", 0, 0, winw, winh, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(general, nullptr);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(general, &info));
   for (const auto& [name, make] : regions) {
     SCOPED_TRACE(name);
     HRGN r = make();
@@ -215,12 +222,13 @@ TEST_F(sdlwindow, RegionRectanglesShapeTheWindowAsTheComposedMaskDoes) {
     SDL_WindowShapeMode mode;
     mode.mode = ShapeModeBinarizeAlpha;
     mode.parameters.binarizationCutoff = 1;
-    ASSERT_EQ(SDL_SetWindowShape(sdl().wins[main].win, m, &mode), 0);
+    ASSERT_EQ(SDL_SetWindowShape(general, m, &mode), 0);
     SDL_FreeSurface(m);
     cairo_surface_destroy(c);
-    XSync(dpy, False);
-    EXPECT_EQ(xshape(dpy, xwin(), winw, winh), fast);
+    XSync(info.info.x11.display, False);
+    EXPECT_EQ(xshape(dpy, info.info.x11.window, winw, winh), fast);
   }
+  SDL_DestroyWindow(general);
 }
 
 // A window shown later lies over the first; raising the first puts it back on top.

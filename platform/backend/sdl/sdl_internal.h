@@ -64,6 +64,8 @@ void sdlx11shownoactivate(SDL_Window* w);      // shows it, the focus staying wh
 void sdlx11raise(SDL_Window* w);               // raises it without giving it the focus
 bool sdlx11focused(SDL_Window* w);
 void sdlx11focus(SDL_Window* w);
+// Whether the window is on X with the shape extension, which sdlx11shape then uses.
+bool sdlx11canshape(SDL_Window* w);
 // Shapes the window (width x height) by the layer window's region, handed to the X server as
 // rectangles: the same pixels as a mask of the composed frame, without working one out. False
 // when the window is not on X with the shape extension (SDL shapes it from the mask then).

@@ -3,6 +3,7 @@
 // The layer owns the geometry: the SDL windows follow it, never the other way round.
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "platform/backend/sdl/sdl_internal.h"
 #include "platform/win32/gdi_internal.h"
@@ -26,15 +27,23 @@ SDL_Window* makewindow(window* w, sdlwin& s) {
   SIZE z = winsize(w->self);
   s.w = int(z.cx);
   s.h = int(z.cy);
-  // Shaped where the video driver can shape windows (X11); a plain window elsewhere.
-  SDL_Window* sw = SDL_CreateShapedWindow(s.title.c_str(), 0, 0, unsigned(s.w), unsigned(s.h), flags);
-  s.shaped = sw != nullptr;
-  if (!sw) sw = SDL_CreateWindow(s.title.c_str(), 0, 0, s.w, s.h, flags);
-  if (!sw) return nullptr;
-  if (s.noactivate) sdlx11noactivate(sw);
-  SDL_SetWindowPosition(sw, int(w->rect.left), int(w->rect.top));
   s.x = int(w->rect.left);
   s.y = int(w->rect.top);
+  // On X the layer shapes the window itself (sdlx11shape): a plain window, made in its place.
+  // Elsewhere SDL's shaped window where the video driver can shape windows, else a plain one.
+  bool x11 = std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") == "x11";
+  SDL_Window* sw = nullptr;
+  if (x11) {
+    sw = SDL_CreateWindow(s.title.c_str(), s.x, s.y, s.w, s.h, flags);
+    s.shaped = sw && sdlx11canshape(sw);
+  } else {
+    sw = SDL_CreateShapedWindow(s.title.c_str(), 0, 0, unsigned(s.w), unsigned(s.h), flags);
+    s.shaped = sw != nullptr;
+    if (!sw) sw = SDL_CreateWindow(s.title.c_str(), 0, 0, s.w, s.h, flags);
+  }
+  if (!sw) return nullptr;
+  if (s.noactivate) sdlx11noactivate(sw);
+  if (!x11) SDL_SetWindowPosition(sw, s.x, s.y);
   return sw;
 }
 
@@ -58,12 +67,8 @@ void setshape(HWND win, sdlwin& s, cairo_surface_t* c) {
   int w = cairo_image_surface_get_width(c), h = cairo_image_surface_get_height(c);
   std::vector<int> from = shapesource(win, w, h);
   if (!s.shapefrom.empty() && from == s.shapefrom) return;
-  // On X the region's rectangles are the shape (the same pixels), with no mask worked out. A
-  // resize of a shaped window moves it away until its next shape: it is put back.
+  // On X the region's rectangles are the shape (the same pixels), with no mask worked out.
   if (sdlx11shape(s.win, win, w, h)) {
-    int x = 0, y = 0;
-    SDL_GetWindowPosition(s.win, &x, &y);
-    if (x != s.x || y != s.y) SDL_SetWindowPosition(s.win, s.x, s.y);
     s.shapefrom = std::move(from);
     return;
   }

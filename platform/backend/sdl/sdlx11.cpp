@@ -175,11 +175,17 @@ void plat::sdlx11focus(SDL_Window* w) {
   XFlush(d);
 }
 
-bool plat::sdlx11shape(SDL_Window* w, HWND win, int width, int height) {
+bool plat::sdlx11canshape(SDL_Window* w) {
   Display* d;
   Window xw;
   int event = 0, error = 0;
-  if (!x11of(w, &d, &xw) || !XShapeQueryExtension(d, &event, &error)) return false;
+  return x11of(w, &d, &xw) && XShapeQueryExtension(d, &event, &error);
+}
+
+bool plat::sdlx11shape(SDL_Window* w, HWND win, int width, int height) {
+  Display* d;
+  Window xw;
+  if (!sdlx11canshape(w) || !x11of(w, &d, &xw)) return false;
   std::vector<XRectangle> rects = regionrects(win, width, height);
   XShapeCombineRectangles(d, xw, ShapeBounding, 0, 0, rects.data(), int(rects.size()), ShapeSet, Unsorted);
   XFlush(d);
