@@ -113,7 +113,12 @@ gdipen* penof(HGDIOBJ h) { return handleas<gdipen>(h, hkind::pen); }
 gdibrush* brushof(HGDIOBJ h) { return handleas<gdibrush>(h, hkind::brush); }
 gdifont* fontof(HGDIOBJ h) { return handleas<gdifont>(h, hkind::font); }
 gdibitmap* bitmapof(HGDIOBJ h) { return handleas<gdibitmap>(h, hkind::bitmap); }
-gdiregion* regionof(HGDIOBJ h) { return handleas<gdiregion>(h, hkind::region); }
+gdiregion* regionpeek(HGDIOBJ h) { return handleas<gdiregion>(h, hkind::region); }
+gdiregion* regionof(HGDIOBJ h) {
+  gdiregion* r = regionpeek(h);
+  if (r) rgnsettle(*r);
+  return r;
+}
 
 namespace {
 
@@ -343,7 +348,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
 }
 
 BOOL DeleteObject(HGDIOBJ obj) {
-  if (gdiregion* r = regionof(obj)) return r->adopted ? FALSE : handlefree(obj, hkind::region);
+  if (gdiregion* r = regionpeek(obj)) return r->adopted ? FALSE : handlefree(obj, hkind::region);
   gdiobj* o = gdiobjof(obj);
   if (!o) return FALSE;
   if (o->stock) return TRUE;

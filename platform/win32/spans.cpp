@@ -363,6 +363,27 @@ spanset spancombine(const spanset& a, const spanset& b, spanop op) {
   return out;
 }
 
+spanset spanunion(const std::vector<const spanset*>& sets) {
+  if (sets.empty()) return {};
+  if (sets.size() == 1) return *sets[0];
+  if (sets.size() == 2) return spancombine(*sets[0], *sets[1], spanop::orop);
+  std::vector<spanpiece> pieces;
+  size_t n = 0;
+  for (const spanset* s : sets)
+    for (const spanrow& r : s->rows) n += r.spans.size();
+  pieces.reserve(n);
+  for (const spanset* s : sets)
+    for (const spanrow& r : s->rows)
+      for (const span& p : r.spans) pieces.push_back({r.y, p.x0, p.x1});
+  std::sort(pieces.begin(), pieces.end(), [](const spanpiece& p, const spanpiece& q) {
+    return p.y != q.y ? p.y < q.y : p.x0 < q.x0;
+  });
+  std::vector<spanpiece> joined;
+  joined.reserve(pieces.size());
+  for (const spanpiece& p : pieces) piecejoin(joined, p.y, p.x0, p.x1);
+  return setofpieces(joined);
+}
+
 void spanoffset(spanset& s, int dx, int dy) {
   for (spanrow& r : s.rows) {
     r.y = colclamp(double(r.y) + dy);

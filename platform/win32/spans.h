@@ -64,6 +64,8 @@ spanset spanthin(const POINT* pts, int n, bool closed);
 std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed);
 
 spanset spancombine(const spanset& a, const spanset& b, spanop op);
+// The union of all the sets, made in one pass over their spans.
+spanset spanunion(const std::vector<const spanset*>& sets);
 void spanoffset(spanset& s, int dx, int dy);
 // Whether the two hold the same pixels.
 bool spansame(const spanset& a, const spanset& b);
