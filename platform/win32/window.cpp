@@ -100,7 +100,7 @@ void plat::winchanged(window* w) {
 // A new surface of the window's size that keeps what the old one showed.
 void plat::winsetsurface(window* w) {
   SIZE s = winsize(w->self);
-  cairo_surface_t* ns = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.cx, s.cy);
+  cairo_surface_t* ns = surftake(CAIRO_FORMAT_RGB24, s.cx, s.cy);
   cairo_t* cr = cairo_create(ns);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);
