@@ -520,6 +520,22 @@ void lstsortuniq(txtlist& l) {
   lstdedupe(l);
 }
 
+// As lstsort: a stable sort of the reversed texts by their name keys; then as lstdedupe.
+void lstsortuniqtexts(std::vector<const char*>& texts) {
+  std::reverse(texts.begin(), texts.end());
+  if (texts.size() > 1) {
+    std::vector<std::pair<std::string, const char*>> v;
+    v.reserve(texts.size());
+    for (const char* t : texts) v.emplace_back(namekey(t), t);
+    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < v.size(); ++i) texts[i] = v[i].second;
+  }
+  size_t kept = 0;
+  for (const char* t : texts)
+    if (kept == 0 || !sameci(texts[kept - 1], t)) texts[kept++] = t;
+  texts.resize(kept);
+}
+
 int lstissorted(const txtlist& l) {
   for (txtnode* p = l.head; p && p->next; p = p->next) {
     if (cmpby(l.cmpmode, p->text, p->next->text) == 1) return 0;

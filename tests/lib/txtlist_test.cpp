@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "lib/numhelp.h"
 #include "lib/txt.h"
@@ -364,3 +365,26 @@ TEST(TxtList, VisitingPairsFromTheEnd) {
 }
 
 }  // namespace
+
+// Sorting and de-duplicating texts held elsewhere keeps the same texts in the same order as
+// lstsortuniq of a list they were added to: which of the texts equal ignoring case stays
+// (the last added) included.
+TEST(TxtList, SortUniqOfTextsMatchesTheList) {
+  const std::vector<std::vector<const char*>> cases = {
+      {},
+      {"B:AC"},
+      {"b", "a", "B", "A", "b"},
+      {"", "x", "", "X", "x"},
+      {"AB:CD", "A", "AB", "ab:cd", "Ab:Cd", "a", "ABC"},
+      {"3", "10", "2", "z", "Z", "\xE9", "\xC9", "~"},
+  };
+  for (const auto& texts : cases) {
+    txtlist l;
+    for (const char* t : texts) lstadd(l, t);
+    lstsortuniq(l);
+    std::vector<const char*> got = texts;
+    lstsortuniqtexts(got);
+    ASSERT_EQ(int(got.size()), lstcount(l));
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_STREQ(got[i], lstget(l, int(i) + 1)) << i;
+  }
+}
