@@ -520,19 +520,22 @@ void lstsortuniq(txtlist& l) {
   lstdedupe(l);
 }
 
+// The order of two texts' name keys, read as the keys without making them: -1, 0 or 1.
+static int keyorder(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    unsigned char x = static_cast<unsigned char>(upch(*a)), y = static_cast<unsigned char>(upch(*b));
+    if (x != y) return x < y ? -1 : 1;
+    if (!x) return 0;
+  }
+}
+
 // As lstsort: a stable sort of the reversed texts by their name keys; then as lstdedupe.
 void lstsortuniqtexts(std::vector<const char*>& texts) {
   std::reverse(texts.begin(), texts.end());
-  if (texts.size() > 1) {
-    std::vector<std::pair<std::string, const char*>> v;
-    v.reserve(texts.size());
-    for (const char* t : texts) v.emplace_back(namekey(t), t);
-    std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < v.size(); ++i) texts[i] = v[i].second;
-  }
+  std::stable_sort(texts.begin(), texts.end(), [](const char* a, const char* b) { return keyorder(a, b) < 0; });
   size_t kept = 0;
   for (const char* t : texts)
-    if (kept == 0 || !sameci(texts[kept - 1], t)) texts[kept++] = t;
+    if (kept == 0 || keyorder(texts[kept - 1], t) != 0) texts[kept++] = t;
   texts.resize(kept);
 }
 
