@@ -36,61 +36,70 @@ int regiontype(const spanset& s) {
 
 namespace plat {
 
-// A region's pixels as a chain of unions still to be made: this part's pixels with those of the
-// rest. The window outline is built one shape at a time, each union through a copy of the
-// growing region; sharing the pixels and putting the unions off makes each step cost the shape
-// alone, and the union is made once, when the region is read. A region's type is known without
-// making it: a set is one rectangle only when it holds the four corner pixels of its box.
+// A region's pixels as a union still to be made: a part is a set, or the union of two parts.
+// The window outline is built one shape at a time, each union through a copy of the growing
+// region; sharing the pixels (a copy, and the shape united) and putting the unions off makes
+// each step cost nearly nothing, and the union is made once, when the region is read. A
+// region's type is known without making it: a set is one rectangle only when it holds the four
+// corner pixels of its box.
 struct rgnpart {
-  std::shared_ptr<const rgnpart> rest;  // null: none
-  spanset add;
-  bool any = false;  // whether the chain holds a pixel
-  RECT box = {0, 0, 0, 0};                    // of the whole chain
-  std::array<bool, 4> corners = {};           // whether the chain holds each corner pixel of box
-  int depth = 1;
+  std::shared_ptr<const rgnpart> a, b;  // the two united, or both null for a set
+  spanset set;
+  bool any = false;  // whether the part holds a pixel
+  RECT box = {0, 0, 0, 0};
+  std::array<bool, 4> corners = {};  // whether the part holds each corner pixel of box
+  int sets = 1;                      // the sets reached through it
 };
 
 }  // namespace plat
 
 namespace {
 
-// Parts beyond this are first made into one set: memory and the final union stay bounded.
-constexpr int partsmax = 512;
+// Unions of more sets than this are made at once: memory and the final union stay bounded.
+constexpr int setsmax = 512;
 
 POINT cornerof(const RECT& b, int k) {
   return {k & 1 ? b.right - 1 : b.left, k & 2 ? b.bottom - 1 : b.top};
 }
 
-std::shared_ptr<const rgnpart> partnew(std::shared_ptr<const rgnpart> rest, spanset add) {
-  if (rest && !rest->any) rest.reset();
+std::shared_ptr<const rgnpart> partofset(spanset s) {
   auto p = std::make_shared<rgnpart>();
-  RECT b;
-  bool has = spanbox(add, b);
-  if (!rest) {
-    p->any = has;
-    p->box = b;
-  } else {
-    p->any = true;
-    p->box = rest->box;
-    p->depth = rest->depth + 1;
-    if (has)
-      p->box = {std::min(b.left, p->box.left), std::min(b.top, p->box.top),
-                std::max(b.right, p->box.right), std::max(b.bottom, p->box.bottom)};
-  }
-  // A corner of the new box lies in the old one only where it is the old box's same corner.
+  p->any = spanbox(s, p->box);
   for (int k = 0; k < 4 && p->any; ++k) {
-    POINT c = cornerof(p->box, k), o = rest ? cornerof(rest->box, k) : POINT{};
-    bool old = rest && c.x == o.x && c.y == o.y && rest->corners[k];
-    p->corners[k] = old || (has && spancontains(add, c.x, c.y));
+    POINT c = cornerof(p->box, k);
+    p->corners[k] = spancontains(s, c.x, c.y);
   }
-  p->rest = std::move(rest);
-  p->add = std::move(add);
+  p->set = std::move(s);
   return p;
 }
 
-// The region's pixels as a chain that a copy can share.
+// A corner of the union's box lies in one part's box only where it is that box's same corner.
+bool holdscorner(const rgnpart& p, POINT c, int k) {
+  POINT o = cornerof(p.box, k);
+  return p.corners[k] && o.x == c.x && o.y == c.y;
+}
+
+std::shared_ptr<const rgnpart> partunion(std::shared_ptr<const rgnpart> a,
+                                         std::shared_ptr<const rgnpart> b) {
+  if (!a->any) return b;
+  if (!b->any) return a;
+  auto p = std::make_shared<rgnpart>();
+  p->any = true;
+  p->box = {std::min(a->box.left, b->box.left), std::min(a->box.top, b->box.top),
+            std::max(a->box.right, b->box.right), std::max(a->box.bottom, b->box.bottom)};
+  for (int k = 0; k < 4; ++k) {
+    POINT c = cornerof(p->box, k);
+    p->corners[k] = holdscorner(*a, c, k) || holdscorner(*b, c, k);
+  }
+  p->sets = a->sets + b->sets;
+  p->a = std::move(a);
+  p->b = std::move(b);
+  return p;
+}
+
+// The region's pixels as a part that a copy or a union can share.
 std::shared_ptr<const rgnpart> shareof(gdiregion& r) {
-  if (!r.later) r.later = partnew(nullptr, std::move(r.set)), r.set = {};
+  if (!r.later) r.later = partofset(std::move(r.set)), r.set = {};
   return r.later;
 }
 
@@ -110,10 +119,9 @@ void setpixels(gdiregion& r, spanset s) {
 
 // d := a | b, put off.
 int unitelater(gdiregion& d, gdiregion& a, gdiregion& b) {
-  spanset add = b.later ? (rgnsettle(b), b.set) : b.set;
-  if (a.later && a.later->depth >= partsmax) rgnsettle(a);
-  d.later = partnew(shareof(a), std::move(add));
+  d.later = partunion(shareof(a), shareof(b));
   d.set = {};
+  if (d.later->sets > setsmax) rgnsettle(d);
   return typeofregion(d);
 }
 
@@ -123,10 +131,24 @@ namespace plat {
 
 void rgnsettle(gdiregion& r) {
   if (!r.later) return;
+  const rgnpart* top = r.later.get();
+  if (!top->a && r.later.use_count() == 1) {  // its own set, held by no other region
+    setpixels(r, std::move(const_cast<rgnpart*>(top)->set));
+    return;
+  }
   std::vector<const spanset*> sets;
-  for (const rgnpart* p = r.later.get(); p; p = p->rest.get()) sets.push_back(&p->add);
-  spanset s = spanunion(sets);
-  setpixels(r, std::move(s));
+  std::vector<const rgnpart*> todo = {top};
+  while (!todo.empty()) {
+    const rgnpart* p = todo.back();
+    todo.pop_back();
+    if (!p->a) {
+      if (p->any) sets.push_back(&p->set);
+      continue;
+    }
+    todo.push_back(p->b.get());
+    todo.push_back(p->a.get());
+  }
+  setpixels(r, spanunion(sets));
 }
 
 bool rgncontains(HRGN rgn, int x, int y) {

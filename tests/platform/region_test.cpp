@@ -326,6 +326,10 @@ TEST(Regions, UnionsPutOffServeEveryOperation) {
   EXPECT_EQ(rgnart(a, 10, 9), (std::vector<std::string>{"####......", "####......", "########..",
                                                         "########..", "..######..", "..######..",
                                                         "..######..", "..######..", ".........."}));
+  // A region united with itself again and again (each union reaching twice the sets).
+  std::vector<std::string> once = rgnart(a, 10, 9);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(CombineRgn(a, a, a, RGN_OR), COMPLEXREGION);
+  EXPECT_EQ(rgnart(a, 10, 9), once);
   for (HRGN r : {a, b, c}) DeleteObject(r);
 }
 
