@@ -529,13 +529,41 @@ static int keyorder(const char* a, const char* b) {
   }
 }
 
+// The same for texts that are their own keys (bytes compared unsigned, as the keys are).
+static int bytesorder(const char* a, const char* b) {
+  int c = std::strcmp(a, b);
+  return c < 0 ? -1 : c > 0;
+}
+
+// A stable sort; short runs (the usual case) by insertion, without a buffer.
+template <class Less>
+static void stablesort(std::vector<const char*>& v, Less less) {
+  if (v.size() > 32) return std::stable_sort(v.begin(), v.end(), less);
+  for (size_t i = 1; i < v.size(); ++i) {
+    const char* t = v[i];
+    size_t k = i;
+    for (; k > 0 && less(t, v[k - 1]); --k) v[k] = v[k - 1];
+    v[k] = t;
+  }
+}
+
+static bool haslower(const std::vector<const char*>& texts) {
+  for (const char* t : texts)
+    for (; *t; ++t)
+      if (*t >= 'a' && *t <= 'z') return true;
+  return false;
+}
+
 // As lstsort: a stable sort of the reversed texts by their name keys; then as lstdedupe.
+// Texts without small letters are their own keys: they are compared as they are.
 void lstsortuniqtexts(std::vector<const char*>& texts) {
   std::reverse(texts.begin(), texts.end());
-  std::stable_sort(texts.begin(), texts.end(), [](const char* a, const char* b) { return keyorder(a, b) < 0; });
+  bool folded = haslower(texts);
+  auto order = [folded](const char* a, const char* b) { return folded ? keyorder(a, b) : bytesorder(a, b); };
+  stablesort(texts, [&](const char* a, const char* b) { return order(a, b) < 0; });
   size_t kept = 0;
   for (const char* t : texts)
-    if (kept == 0 || keyorder(texts[kept - 1], t) != 0) texts[kept++] = t;
+    if (kept == 0 || order(texts[kept - 1], t) != 0) texts[kept++] = t;
   texts.resize(kept);
 }
 

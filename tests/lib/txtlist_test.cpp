@@ -370,14 +370,27 @@ TEST(TxtList, VisitingPairsFromTheEnd) {
 // lstsortuniq of a list they were added to: which of the texts equal ignoring case stays
 // (the last added) included.
 TEST(TxtList, SortUniqOfTextsMatchesTheList) {
-  const std::vector<std::vector<const char*>> cases = {
+  const std::vector<std::vector<const char*>> base = {
       {},
       {"B:AC"},
       {"b", "a", "B", "A", "b"},
       {"", "x", "", "X", "x"},
       {"AB:CD", "A", "AB", "ab:cd", "Ab:Cd", "a", "ABC"},
       {"3", "10", "2", "z", "Z", "\xE9", "\xC9", "~"},
+      {"Z", "\xC9", "A", "B:AC", "\xE9X", "AB", "A", "", "~"},  // no small letters
   };
+  // Long lists, with and without small letters.
+  static const char* const names[] = {"AB", "ab", "C:EF", "\xC9", "B", "AAB", "c:ef", "D", "", "AB"};
+  auto cases = base;
+  for (int small = 0; small < 2; ++small) {
+    std::vector<const char*> many;
+    for (int i = 0; i < 45; ++i) {
+      const char* t = names[(i * 7) % 10];
+      if (!small && t[0] >= 'a') t = "E";
+      many.push_back(t);
+    }
+    cases.push_back(many);
+  }
   for (const auto& texts : cases) {
     txtlist l;
     for (const char* t : texts) lstadd(l, t);
