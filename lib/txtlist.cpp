@@ -20,32 +20,8 @@ struct lstslot {
   int count;
 };
 
-// Keys hash and compare as the texts folded by upch, so that a text is looked up as it is,
-// without making its key.
-struct lstkeyhash {
-  using is_transparent = void;
-  size_t operator()(const char* s) const {
-    size_t h = 14695981039346656037ull;
-    for (; *s; ++s) h = (h ^ static_cast<unsigned char>(upch(*s))) * 1099511628211ull;
-    return h;
-  }
-  size_t operator()(const std::string& k) const { return (*this)(k.c_str()); }
-};
-
-struct lstkeyeq {
-  using is_transparent = void;
-  static bool same(const char* a, const char* b) {
-    for (; upch(*a) == upch(*b); ++a, ++b)
-      if (!*a) return true;
-    return false;
-  }
-  bool operator()(const std::string& a, const std::string& b) const { return a == b; }
-  bool operator()(const std::string& a, const char* b) const { return same(a.c_str(), b); }
-  bool operator()(const char* a, const std::string& b) const { return same(a, b.c_str()); }
-};
-
 struct lstindex {
-  std::unordered_map<std::string, lstslot, lstkeyhash, lstkeyeq> names;
+  std::unordered_map<std::string, lstslot> names;
 };
 
 namespace {
@@ -106,7 +82,7 @@ void indexadd(const txtlist& l, txtnode* n) {
 // first is looked for only when the first goes.
 void indexdel(const txtlist& l, txtnode* n) {
   if (!l.index) return;
-  auto it = l.index->names.find(n->text);
+  auto it = l.index->names.find(namekey(n->text));
   if (it == l.index->names.end()) return;
   lstslot& s = it->second;
   if (--s.count == 0) {
@@ -424,7 +400,7 @@ int lstfindby(const txtlist& l, const char* s, int mode) {
   mode = int16_t(mode);  // the letter travels as a 16-bit value
   if (mode == 'X') {
     if (!l.index) buildindex(l);
-    auto it = l.index->names.find(s);
+    auto it = l.index->names.find(namekey(s));
     return it == l.index->names.end() ? 0 : posof(l, it->second.first);
   }
   int n = 1;
