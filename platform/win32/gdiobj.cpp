@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/win32/gdi.h"
+#include "platform/win32/gdi_internal.h"
 
 namespace plat {
 namespace {
@@ -196,6 +197,41 @@ cairo_surface_t* surftake(cairo_format_t f, int w, int h) {
 
 void surfgive(cairo_surface_t* s) {
   if (s) cairo_surface_destroy(s);
+}
+
+// Rows are copied and the rest filled white straight when the old surface is of the same
+// format; any other goes through cairo, the same pixels.
+cairo_surface_t* surfresized(cairo_surface_t* old, int w, int h) {
+  cairo_surface_t* s = surftake(CAIRO_FORMAT_RGB24, w, h);
+  bool straight = old && cairo_surface_get_type(old) == CAIRO_SURFACE_TYPE_IMAGE &&
+                  cairo_image_surface_get_format(old) == CAIRO_FORMAT_RGB24 &&
+                  cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  if (!straight) return surfresizedcairo(s, old);
+  cairo_surface_flush(old);
+  cairo_surface_flush(s);
+  int ow = surfw(old), oh = surfh(old), cols = std::min(w, ow);
+  uint32_t white = pixelof(0xFFFFFF);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = surfrow(s, y);
+    int kept = y < oh ? cols : 0;
+    if (kept > 0) std::memcpy(row, surfrow(old, y), size_t(kept) * 4);
+    std::fill(row + kept, row + w, white);
+  }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+// The general way: white, then the old surface painted over it.
+cairo_surface_t* surfresizedcairo(cairo_surface_t* s, cairo_surface_t* old) {
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  if (old) {
+    cairo_set_source_surface(cr, old, 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_destroy(cr);
+  return s;
 }
 
 gdibitmap::~gdibitmap() { surfgive(surface); }

@@ -265,5 +265,48 @@ TEST(Surfaces, KeptMemoryServesOneLiveSurfaceAtATime) {
   for (cairo_surface_t* s : others) cairo_surface_destroy(s);
 }
 
+// A window's surface made anew at another size keeps what the old one showed and is white
+// beyond it: the straight row copy against cairo's painting, growing and shrinking each way,
+// from no surface, and from a surface of another format (which takes cairo's way).
+TEST(Surfaces, ResizedSurfaceMatchesCairosPainting) {
+  struct resize {
+    cairo_format_t f;
+    int ow, oh, w, h;  // ow 0: no old surface
+  };
+  const resize cases[] = {
+      {CAIRO_FORMAT_RGB24, 300, 260, 420, 300}, {CAIRO_FORMAT_RGB24, 420, 300, 300, 260},
+      {CAIRO_FORMAT_RGB24, 300, 260, 200, 400}, {CAIRO_FORMAT_RGB24, 37, 5, 301, 299},
+      {CAIRO_FORMAT_RGB24, 300, 300, 300, 300}, {CAIRO_FORMAT_RGB24, 0, 0, 320, 240},
+      {CAIRO_FORMAT_ARGB32, 300, 260, 420, 300},
+  };
+  for (const resize& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ow << "x" << c.oh << " to " << c.w << "x" << c.h);
+    cairo_surface_t* old = c.ow ? cairo_image_surface_create(c.f, c.ow, c.oh) : nullptr;
+    if (old) {
+      cairo_t* cr = cairo_create(old);
+      cairo_set_source_rgba(cr, 0.2, 0.5, 0.9, c.f == CAIRO_FORMAT_ARGB32 ? 0.5 : 1.0);
+      cairo_paint(cr);
+      cairo_set_source_rgb(cr, 0.8, 0.1, 0.3);
+      cairo_rectangle(cr, 3, 2, c.ow / 2.0, c.oh / 3.0);
+      cairo_fill(cr);
+      cairo_destroy(cr);
+    }
+    cairo_surface_t* got = plat::surfresized(old, c.w, c.h);
+    cairo_surface_t* want = plat::surfresizedcairo(cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.w, c.h), old);
+    cairo_surface_flush(got);
+    cairo_surface_flush(want);
+    ASSERT_EQ(cairo_image_surface_get_format(got), CAIRO_FORMAT_RGB24);
+    int bad = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x)
+        bad += reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(got) + y * cairo_image_surface_get_stride(got))[x] !=
+               reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(want) + y * cairo_image_surface_get_stride(want))[x];
+    EXPECT_EQ(bad, 0);
+    plat::surfgive(got);
+    cairo_surface_destroy(want);
+    if (old) cairo_surface_destroy(old);
+  }
+}
+
 }  // namespace
 
