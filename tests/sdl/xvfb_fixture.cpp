@@ -240,6 +240,25 @@ std::vector<uint32_t> xshot(Display* d, int x, int y, int w, int h) {
   return px;
 }
 
+int xpixelswrong(HWND h) {
+  RECT r;
+  GetWindowRect(h, &r);
+  int w = int(r.right - r.left), ht = int(r.bottom - r.top);
+  cairo_surface_t* c = wincompose(h);
+  const unsigned char* data = cairo_image_surface_get_data(c);
+  int stride = cairo_image_surface_get_stride(c);
+  std::vector<uint32_t> shot = xshot(xvfbtest::dpy, int(r.left), int(r.top), w, ht);
+  int wrong = 0;
+  for (int y = 0; y < ht; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
+      uint32_t want = (p >> 24) ? (p & 0xFFFFFF) : uint32_t(rootcolor);
+      if (shot.empty() || shot[size_t(y) * w + x] != want) ++wrong;
+    }
+  cairo_surface_destroy(c);
+  return wrong;
+}
+
 std::vector<bool> xshape(Display* d, Window win, int w, int h) {
   std::vector<bool> in(size_t(w) * h, false);
   int n = 0, order = 0;
