@@ -78,23 +78,23 @@ bool planned(const window* w, layer& l) {
   return true;
 }
 
-void rowinside(layer& l, int y, int a, int b, uint32_t* out);
+void rowinside(layer& l, int y, int a, int b, uint32_t* out, uint32_t keep);
 
-// Row y of l's window, columns [x0, x1), into out (indexed by column); transparent outside its
-// region.
-void rowof(layer& l, int y, int x0, int x1, uint32_t* out) {
+// Row y of l's window, columns [x0, x1), into out (indexed by column), each pixel ANDed with
+// keep; transparent outside its region.
+void rowof(layer& l, int y, int x0, int x1, uint32_t* out, uint32_t keep = 0xFFFFFFFFu) {
   std::fill(out + x0, out + x1, 0u);
   if (l.blank) return;
-  if (!l.region) return rowinside(l, y, x0, x1, out);
+  if (!l.region) return rowinside(l, y, x0, x1, out, keep);
   spanclip(spanfindrownear(*l.region, y, l.view.cliprow), x0, x1,
-           [&](int a, int b) { rowinside(l, y, a, b, out); });
+           [&](int a, int b) { rowinside(l, y, a, b, out, keep); });
 }
 
 // The same inside the region: its surface (transparent beyond it), its children over it.
-void rowinside(layer& l, int y, int a, int b, uint32_t* out) {
+void rowinside(layer& l, int y, int a, int b, uint32_t* out, uint32_t keep) {
   if (y < l.view.h) {
     const uint32_t* src = l.view.row(y);
-    for (int x = a, e = std::min(b, l.view.w); x < e; ++x) out[x] = src[x] | opaque;
+    for (int x = a, e = std::min(b, l.view.w); x < e; ++x) out[x] = (src[x] | opaque) & keep;
   }
   for (layer& k : l.kids) {
     int ky = y - k.oy;
@@ -105,7 +105,7 @@ void rowinside(layer& l, int y, int a, int b, uint32_t* out) {
     rowof(k, ky, ka - k.ox, kb - k.ox, k.row.data());
     const uint32_t* from = k.row.data() - k.ox + ka;
     for (int x = ka; x < kb; ++x, ++from)
-      if (*from >> 24) out[x] = *from;
+      if (*from >> 24) out[x] = *from & keep;
   }
 }
 
@@ -119,10 +119,10 @@ void addrow(std::vector<RECT>& boxes, size_t first, int y, int a, int b) {
   boxes.push_back({a, y, b, y + 1});
 }
 
-// A composed row (cols pixels) into row y of t: where it differs from what t holds, if known.
-void putrow(const composetarget& t, int y, uint32_t* line, int cols, std::vector<RECT>& boxes,
+// A composed row (cols pixels, ANDed with keep) into row y of t: where it differs from what t
+// holds, if known.
+void putrow(const composetarget& t, int y, const uint32_t* line, int cols, std::vector<RECT>& boxes,
             size_t first) {
-  for (int x = 0; x < cols; ++x) line[x] &= t.keep;
   uint32_t* to = reinterpret_cast<uint32_t*>(t.data + size_t(y) * t.stride);
   int a = 0, b = cols;
   if (t.known) {
@@ -194,7 +194,7 @@ bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& cha
     layer top(w);
     if (planned(w, top)) {
       for (int y = 0; y < rows; ++y) {
-        rowof(top, y, 0, cols, line.data());
+        rowof(top, y, 0, cols, line.data(), t.keep);
         putrow(t, y, line.data(), cols, changed, first);
       }
       return true;
@@ -204,7 +204,8 @@ bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& cha
   if (cairo_surface_status(c) == CAIRO_STATUS_SUCCESS) {
     surfview from(c);
     for (int y = 0; y < rows; ++y) {
-      std::memcpy(line.data(), from.row(y), size_t(cols) * 4);
+      const uint32_t* row = from.row(y);
+      for (int x = 0; x < cols; ++x) line[size_t(x)] = row[x] & t.keep;
       putrow(t, y, line.data(), cols, changed, first);
     }
   }
