@@ -3,6 +3,7 @@
 // the destination's clip.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/win32/gdi.h"
@@ -94,6 +95,16 @@ cairo_surface_t* surfcopy(cairo_surface_t* from) {
   return s;
 }
 
+// n pixels copied opaque. Cairo ignores the unused byte of an RGB24 pixel, so onto such a
+// surface the bytes are copied as they are (at memory speed); onto ARGB32 the alpha is set.
+void copypixels(uint32_t* to, const uint32_t* from, int n, bool raw) {
+  if (raw) {
+    std::memcpy(to, from, size_t(n) * sizeof *to);
+    return;
+  }
+  for (int i = 0; i < n; ++i) to[i] = from[i] | 0xFF000000u;
+}
+
 // Rows of the source copied into the destination, clipped once to both surfaces and then
 // copied piece by piece of the destination's clip. A copy within one surface reads from a
 // copy of its source rows, so that overlapping rectangles come out as on Windows.
@@ -117,14 +128,14 @@ void copyrows(gdidc& d, int x, int y, int width, int height, pixsource& s, const
     }
   }
   surfview v(d.surface);
+  bool raw = cairo_image_surface_get_format(d.surface) == CAIRO_FORMAT_RGB24;
   for (int j = j0; j < j1; ++j) {
     int dy = int(y + d.oy + j);
     const uint32_t* srow = same ? held.data() + size_t(j - j0) * (c.x1 - c.x0) - c.x0
                                 : s.row(int(c.top + j));
     uint32_t* row = v.row(dy);
     dcviewclip(d, v, dy, a0, e0, [&](int a, int e) {
-      const uint32_t* from = srow + (a - dleft + c.left);
-      for (int dx = a; dx < e; ++dx) row[dx] = from[dx - a] | 0xFF000000u;
+      copypixels(row + a, srow + (a - dleft + c.left), e - a, raw);
     });
   }
 }
@@ -137,6 +148,7 @@ struct stretchgrid {
   int64_t col0 = 0;  // a0 from the rectangle's left edge
   std::vector<uint32_t> v;
   std::vector<uint8_t> has;
+  std::vector<uint8_t> full;  // by row: every pixel of it has a value
 };
 
 // Each destination pixel from its block of source pixels: the AND of those on the source
@@ -157,6 +169,7 @@ void stretchvalues(stretchgrid& g, int64_t dleft, int width, int height, pixsour
   uint32_t* acc = line.data() - c.x0;
   g.v.assign(size_t(n) * (g.j1 - g.j0), 0);
   g.has.assign(g.v.size(), 0);
+  g.full.assign(size_t(g.j1 - g.j0), 0);
   for (int j = g.j0; j < g.j1; ++j) {
     int v0, v1;
     sourcerange(j, height, sheight, v0, v1);
@@ -184,6 +197,7 @@ void stretchvalues(stretchgrid& g, int64_t dleft, int width, int height, pixsour
       for (int u = lo[i]; u < hi[i]; ++u) p &= acc[u];
       out[i] = p | 0xFF000000u;
     }
+    g.full[size_t(j - g.j0)] = std::find(has, has + n, 0) == has + n;
   }
 }
 
@@ -225,9 +239,11 @@ void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
   for (int j = g->j0; j < g->j1; ++j) {
     const uint32_t* out = g->v.data() + size_t(j - g->j0) * n;
     const uint8_t* has = g->has.data() + size_t(j - g->j0) * n;
+    bool full = g->full[size_t(j - g->j0)];
     int dy = y + d.oy + j;
     uint32_t* row = v.row(dy);
     dcviewclip(d, v, dy, a0, a0 + n, [&](int a, int e) {
+      if (full) return copypixels(row + a, out + (a - a0), e - a, true);  // as below, at once
       for (int dx = a; dx < e; ++dx)
         if (has[dx - a0]) row[dx] = out[dx - a0];
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdi_internal.h"
@@ -81,8 +82,30 @@ void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
   cairo_surface_mark_dirty(dc.surface);
 }
 
+namespace {
+
+// Whether the pieces (sorted by row) cover every pixel of the DC's surface, with no clip.
+bool coverswhole(const gdidc& dc, const std::vector<spanpiece>& pieces) {
+  if (dc.clip || !dc.surface) return false;
+  int w = surfw(dc.surface), h = surfh(dc.surface), next = 0;  // the next row to be covered
+  for (const spanpiece& p : pieces) {
+    int y = p.y + dc.oy;
+    if (y < next) continue;
+    if (y > next || int64_t(p.x0) + dc.ox > 0 || int64_t(p.x1) + dc.ox < w) return false;
+    if (++next == h) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) {
-  if (pieces.empty() || !dcdrawable(dc)) return;
+  // A new bitmap is not filled white first when the pieces cover it whole (the background
+  // rectangle a buffer starts with).
+  if (pieces.empty()) return;
+  gdibitmap* b = dc.memory ? bitmapof(dc.bitmap) : nullptr;
+  bool whole = b && b->blank && coverswhole(dc, pieces);
+  if (!(whole ? dcoverwrite(dc) : dcdrawable(dc))) return;
   cairo_surface_flush(dc.surface);
   uint32_t px = pixelof(c);
   surfview v(dc.surface);
@@ -90,32 +113,89 @@ void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) 
   cairo_surface_mark_dirty(dc.surface);
 }
 
+void dcpaintthin(gdidc& dc, const POINT* pts, int n, bool closed, COLORREF c) {
+  // The surface is made ready at the first pixel, as for pieces: a line of no pixels leaves
+  // a new bitmap untouched.
+  std::optional<surfview> v;
+  bool dead = false;
+  uint32_t px = pixelof(c);
+  int ry = 0, rx0 = 0, rx1 = 0;  // the run of the row being walked
+  auto flush = [&] {
+    if (rx0 >= rx1 || dead) return;
+    if (!v) {
+      if (!dcdrawable(dc)) {
+        dead = true;
+        return;
+      }
+      cairo_surface_flush(dc.surface);
+      v.emplace(dc.surface);
+    }
+    paintrun(dc, *v, ry + dc.oy, rx0 + dc.ox, rx1 + dc.ox, px);
+  };
+  spanthinwalk(pts, n, closed, [&](int x, int y) {
+    if (y == ry && x == rx1) ++rx1;
+    else if (y == ry && x + 1 == rx0) --rx0;
+    else {
+      flush();
+      ry = y, rx0 = x, rx1 = x + 1;
+    }
+  });
+  flush();
+  if (v) cairo_surface_mark_dirty(dc.surface);
+}
+
+namespace {
+
+// n pixels mixed with colour (cr, cg, cb) by their alpha bytes, rounded to nearest: alpha 0
+// leaves a pixel as it is, 255 gives the colour. Without branches, so that several are done
+// at a time.
+void blendpixels(uint32_t* row, const unsigned char* m, int n, uint32_t cr, uint32_t cg,
+                 uint32_t cb) {
+  for (int i = 0; i < n; ++i) {
+    uint32_t a = m[i], na = 255 - a, d = row[i];
+    uint32_t r = (((d >> 16) & 0xFF) * na + cr * a + 127) / 255;
+    uint32_t g = (((d >> 8) & 0xFF) * na + cg * a + 127) / 255;
+    uint32_t b = ((d & 0xFF) * na + cb * a + 127) / 255;
+    row[i] = 0xFF000000u | r << 16 | g << 8 | b;
+  }
+}
+
+}  // namespace
+
 void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
-             COLORREF c) {
+             COLORREF c, const maskrow* rows) {
   if (!dcdrawable(dc)) return;
   cairo_surface_flush(dc.surface);
-  int cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
-  auto mix = [](int d, int s, int a) { return (d * (255 - a) + s * a + 127) / 255; };
+  uint32_t cr = GetRValue(c), cg = GetGValue(c), cb = GetBValue(c);
   surfview v(dc.surface);
   for (int j = 0; j < mh; ++j) {
-    int y = my + j;
+    int y = my + j, u0 = rows ? rows[j].x0 : 0, u1 = rows ? rows[j].x1 : mw;
+    if (u0 >= u1) continue;
     const unsigned char* m = data + size_t(j) * stride;
-    dcviewclip(dc, v, y, mx, mx + mw, [&](int a, int b) {
+    dcviewclip(dc, v, y, mx + u0, mx + u1, [&](int a, int b) {
       uint32_t* row = v.row(y);
-      for (int x = a; x < b; ++x) {
-        // Most of a glyph mask is empty: blank stretches are passed eight at a time.
-        uint64_t eight;
-        while (x + 8 <= b && (std::memcpy(&eight, m + (x - mx), 8), eight == 0)) x += 8;
-        if (x >= b) break;
-        int al = m[x - mx];
-        if (al == 0) continue;
-        uint32_t d = row[x];
-        row[x] = 0xFF000000u | uint32_t(mix((d >> 16) & 0xFF, cr, al)) << 16 |
-                 uint32_t(mix((d >> 8) & 0xFF, cg, al)) << 8 | uint32_t(mix(d & 0xFF, cb, al));
+      // Most of a glyph mask is empty: blank stretches of eight are passed, the others mixed.
+      int x = a;
+      for (uint64_t eight; x + 8 <= b; x += 8) {
+        std::memcpy(&eight, m + (x - mx), 8);
+        if (eight) blendpixels(row + x, m + (x - mx), 8, cr, cg, cb);
       }
+      blendpixels(row + x, m + (x - mx), b - x, cr, cg, cb);
     });
   }
   cairo_surface_mark_dirty(dc.surface);
+}
+
+std::vector<maskrow> maskinkrows(const unsigned char* data, int stride, int mw, int mh) {
+  std::vector<maskrow> rows(size_t(mh > 0 ? mh : 0));
+  for (int j = 0; j < mh; ++j) {
+    const unsigned char* r = data + size_t(j) * stride;
+    int a = 0, b = mw;
+    while (a < b && !r[a]) ++a;
+    while (b > a && !r[b - 1]) --b;
+    rows[j] = {a, b};
+  }
+  return rows;
 }
 
 HDC dcforsurface(cairo_surface_t* surface, int ox, int oy, HRGN clip) {
@@ -141,29 +221,35 @@ bool dcsetclip(HDC hdc, HRGN clip) {
 }
 
 HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region) {
-  // A window is painted again and again through the same clip: the last one is kept with
-  // what it was made from.
+  // Windows are painted again and again through the same clips (the main window and a child
+  // by turns, as a click does): the last few are kept with what they were made from.
   struct keptclip {
     RECT box = {0, 0, 0, 0};
     bool hasregion = false;
     spanset from;
     std::shared_ptr<const spanset> clip;
   };
-  static keptclip kept;
+  constexpr size_t keptmax = 4;
+  static auto* kept = new std::vector<keptclip>;  // the layer's own, never destroyed; latest first
   HDC h = dcforsurface(surface, ox, oy, nullptr);
   gdidc* dc = dcof(h);
   if (!dc) return h;
   gdiregion* r = regionof(region);
-  bool same = kept.clip && std::memcmp(&kept.box, &box, sizeof box) == 0 &&
-              kept.hasregion == (r != nullptr) && (!r || spansame(kept.from, r->set));
-  if (!same) {
+  auto same = [&](const keptclip& k) {
+    return std::memcmp(&k.box, &box, sizeof box) == 0 && k.hasregion == (r != nullptr) &&
+           (!r || spansame(k.from, r->set));
+  };
+  auto it = std::find_if(kept->begin(), kept->end(), same);
+  if (it == kept->end()) {
     spanset rect = spanrect(box.left, box.top, box.right, box.bottom);
-    kept.box = box;
-    kept.hasregion = r != nullptr;
-    kept.from = r ? r->set : spanset();
-    kept.clip = std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect);
+    if (kept->size() >= keptmax) kept->pop_back();
+    auto clip =
+        std::make_shared<const spanset>(r ? spancombine(rect, r->set, spanop::andop) : rect);
+    kept->insert(kept->begin(), keptclip{box, r != nullptr, r ? r->set : spanset(), clip});
+  } else if (it != kept->begin()) {
+    std::rotate(kept->begin(), it, it + 1);
   }
-  dc->clip = kept.clip;
+  dc->clip = kept->front().clip;
   return h;
 }
 

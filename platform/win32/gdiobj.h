@@ -148,10 +148,18 @@ uint32_t pixelof(COLORREF c);
 COLORREF colorofpixel(uint32_t p);
 void dcpaint(gdidc& dc, const spanset& s, COLORREF c);
 void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c);
+// The one-pixel stroke of spanthinpieces painted as it is walked, with no list made.
+void dcpaintthin(gdidc& dc, const POINT* pts, int n, bool closed, COLORREF c);
 // Blends colour c through an mw x mh mask of alpha bytes (rows stride bytes apart) whose pixel
-// (0, 0) lies at surface pixel (mx, my).
+// (0, 0) lies at surface pixel (mx, my). rows, when given, holds for each mask row the columns
+// [x0, x1) outside which its bytes are all 0, so that only those are looked at.
+struct maskrow {
+  int x0, x1;
+};
 void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, int mx, int my,
-             COLORREF c);
+             COLORREF c, const maskrow* rows = nullptr);
+// Those columns of each row of a mask (as dcblend takes them).
+std::vector<maskrow> maskinkrows(const unsigned char* data, int stride, int mw, int mh);
 // The clip row for surface row y, clipped to the surface width, as f(x0, x1) pieces.
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
 struct surfview;
@@ -172,7 +180,10 @@ struct surfview {
 };
 
 // dcrowclip on the DC's surface as seen through v.
-template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f) {
+// Inlined into every painter: it is called for each row piece.
+template <class F>
+[[gnu::always_inline]] inline void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0,
+                                              int x1, F f) {
   if (y < 0 || y >= v.h) return;
   if (x0 < 0) x0 = 0;
   if (x1 > v.w) x1 = v.w;

@@ -3,6 +3,9 @@
 // top edges, one-pixel lines stop one pixel short of their end, wider pens are round.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win32/gdi.h"
@@ -22,12 +25,90 @@ const gdibrush* livebrush(const gdidc& dc) {
   return (b && !b->null) ? b : nullptr;
 }
 
+// The game draws the same wide lines, dots and cells at every paint: their row pieces are
+// kept by everything they are made from (a shape's kind and its numbers, as bytes), and all
+// are let go together when too many are kept. Large shapes are made each time.
+struct piecekeeper {
+  std::unordered_map<std::string, std::vector<spanpiece>> kept;
+  size_t pieces = 0;  // how many are kept in all
+  std::string key;    // the key being looked up (its memory is kept for the next one)
+  std::vector<spanpiece> large;  // a shape too large to keep, until the next one is asked for
+};
+
+constexpr size_t keptmaxpieces = 1 << 16;  // a paint of the largest grid keeps about 20000
+constexpr size_t keptmaxshape = 4096;
+
+piecekeeper& keeper() {
+  static auto* k = new piecekeeper;  // the layer's own, never destroyed
+  return *k;
+}
+
+// Starts a key with the shape's kind; keyadd appends numbers to it.
+std::string& keystart(char kind) {
+  std::string& k = keeper().key;
+  k.assign(1, kind);
+  return k;
+}
+
+template <class T> void keyadd(std::string& k, const T* v, size_t n) {
+  k.append(reinterpret_cast<const char*>(v), n * sizeof *v);
+}
+
+template <class F> const std::vector<spanpiece>& keptpieces(F make) {
+  piecekeeper& k = keeper();
+  std::vector<spanpiece>().swap(k.large);
+  auto it = k.kept.find(k.key);
+  if (it != k.kept.end()) return it->second;
+  std::vector<spanpiece> made = make();
+  if (made.size() > keptmaxshape) {
+    k.large = std::move(made);
+    return k.large;
+  }
+  if (k.pieces + made.size() > keptmaxpieces) {
+    k.kept.clear();
+    k.pieces = 0;
+  }
+  k.pieces += made.size();
+  return k.kept.emplace(k.key, std::move(made)).first->second;
+}
+
+const std::vector<spanpiece>& keptstroke(const POINT* pts, int n, int width, bool closed) {
+  std::string& k = keystart(closed ? 'S' : 's');
+  keyadd(k, &width, 1);
+  keyadd(k, pts, size_t(n));
+  return keptpieces([&] { return spanstrokepieces(pts, n, width, closed); });
+}
+
+const std::vector<spanpiece>& keptpolygon(const POINT* pts, int n, bool winding) {
+  std::string& k = keystart(winding ? 'W' : 'A');
+  keyadd(k, pts, size_t(n));
+  return keptpieces([&] { return spanpolygonpieces(pts, n, winding); });
+}
+
+const std::vector<spanpiece>& keptbox(double l, double t, double r, double b, double rx,
+                                      double ry) {
+  const double v[6] = {l, t, r, b, rx, ry};
+  keyadd(keystart('B'), v, 6);
+  return keptpieces([&] { return spanroundboxpieces(l, t, r, b, rx, ry); });
+}
+
+// A box's outline: the pixels of its outer box that are not in its inner one.
+const std::vector<spanpiece>& keptring(const double (&o)[6], const double (&i)[6]) {
+  std::string& k = keystart('R');
+  keyadd(k, o, 6);
+  keyadd(k, i, 6);
+  return keptpieces([&] {
+    return spanboxdiff(spanroundboxpieces(o[0], o[1], o[2], o[3], o[4], o[5]),
+                       spanroundboxpieces(i[0], i[1], i[2], i[3], i[4], i[5]));
+  });
+}
+
 // A polyline in the DC's pen: thin (one pixel, end points left out) or thick and round.
 void strokepoints(gdidc& dc, const POINT* pts, int n, bool closed) {
   const gdipen* p = livepen(dc);
   if (!p || n < 1) return;
-  if (p->width <= 1) return dcpaintpieces(dc, spanthinpieces(pts, n, closed), p->color);
-  dcpaintpieces(dc, spanstrokepieces(pts, n, p->width, closed), p->color);
+  if (p->width <= 1) return dcpaintthin(dc, pts, n, closed, p->color);
+  dcpaintpieces(dc, keptstroke(pts, n, p->width, closed), p->color);
 }
 
 void fillpieces(gdidc& dc, const std::vector<spanpiece>& s) {
@@ -39,7 +120,7 @@ void fillpieces(gdidc& dc, const std::vector<spanpiece>& s) {
 void boxshape(gdidc& dc, int l, int t, int r, int b, double rx, double ry) {
   if (l > r) std::swap(l, r);
   if (t > b) std::swap(t, b);
-  fillpieces(dc, spanroundboxpieces(l, t, r, b, rx, ry));
+  if (livebrush(dc)) fillpieces(dc, keptbox(l, t, r, b, rx, ry));
   const gdipen* p = livepen(dc);
   if (!p) return;
   // The pen's middle runs half a pixel inside the box edge.
@@ -47,10 +128,10 @@ void boxshape(gdidc& dc, int l, int t, int r, int b, double rx, double ry) {
   // A square corner of a wide pen is rounded by its round join.
   double orx = rx > 0 ? rx + out : (p->width > 1 ? p->width / 2.0 : 0);
   double ory = ry > 0 ? ry + out : (p->width > 1 ? p->width / 2.0 : 0);
-  std::vector<spanpiece> outer = spanroundboxpieces(l - out, t - out, r + out, b + out, orx, ory);
-  std::vector<spanpiece> inner = spanroundboxpieces(l + in, t + in, r - in, b - in,
-                                                    rx > 0 ? rx - in : 0, ry > 0 ? ry - in : 0);
-  dcpaintpieces(dc, spanboxdiff(outer, inner), p->color);
+  const double outer[6] = {l - out, t - out, r + out, b + out, orx, ory};
+  const double inner[6] = {l + in, t + in, r - in, b - in, rx > 0 ? rx - in : 0,
+                           ry > 0 ? ry - in : 0};
+  dcpaintpieces(dc, keptring(outer, inner), p->color);
 }
 
 // Points of a cubic Bezier chain (1 + 3k points), flattened into short segments.
@@ -117,7 +198,7 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int
 BOOL Polygon(HDC hdc, const POINT* points, int count) {
   gdidc* dc = dcof(hdc);
   if (!dc || !points || count < 2) return FALSE;
-  fillpieces(*dc, spanpolygonpieces(points, count, dc->fillmode == WINDING));
+  if (livebrush(*dc)) fillpieces(*dc, keptpolygon(points, count, dc->fillmode == WINDING));
   strokepoints(*dc, points, count, true);
   return TRUE;
 }

@@ -123,46 +123,6 @@ bool capsulerow(const capsule& k, double y, double& lo, double& hi) {
   return any;
 }
 
-// Cuts a segment to the rasterised square (Liang-Barsky); false when nothing is left.
-bool cutsegment(int& x0, int& y0, int& x1, int& y1) {
-  double t0 = 0, t1 = 1, dx = double(x1) - x0, dy = double(y1) - y0;
-  auto edge = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    double t = q / p;
-    if (p < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    return t0 <= t1;
-  };
-  double lim = rowlimit;
-  if (!edge(-dx, x0 + lim) || !edge(dx, lim - x0) || !edge(-dy, y0 + lim) || !edge(dy, lim - y0))
-    return false;
-  double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
-  x0 = int(std::lround(ax));
-  y0 = int(std::lround(ay));
-  x1 = int(std::lround(bx));
-  y1 = int(std::lround(by));
-  return true;
-}
-
-void thinsegment(spanbuilder& b, int x0, int y0, int x1, int y1) {
-  if (!cutsegment(x0, y0, x1, y1)) return;
-  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  while (x0 != x1 || y0 != y1) {
-    spanbuildadd(b, y0, x0, x0 + 1);
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
-}
-
 // One row of a combination: a sweep over the span edges of both rows, in order, keeping
 // whether each row covers the pixels from the current edge on.
 std::vector<span> combinerow(const std::vector<span>& a, const std::vector<span>& b, spanop op) {
@@ -187,6 +147,27 @@ std::vector<span> combinerow(const std::vector<span>& a, const std::vector<span>
 }
 
 }  // namespace
+
+// Liang-Barsky against the square of rows and columns within rowlimit.
+bool spancutsegment(int& x0, int& y0, int& x1, int& y1) {
+  double t0 = 0, t1 = 1, dx = double(x1) - x0, dy = double(y1) - y0;
+  auto edge = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    double t = q / p;
+    if (p < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    return t0 <= t1;
+  };
+  double lim = rowlimit;
+  if (!edge(-dx, x0 + lim) || !edge(dx, lim - x0) || !edge(-dy, y0 + lim) || !edge(dy, lim - y0))
+    return false;
+  double ax = x0 + t0 * dx, ay = y0 + t0 * dy, bx = x0 + t1 * dx, by = y0 + t1 * dy;
+  x0 = int(std::lround(ax));
+  y0 = int(std::lround(ay));
+  x1 = int(std::lround(bx));
+  y1 = int(std::lround(by));
+  return true;
+}
 
 void spanbuildadd(spanbuilder& b, int y, int x0, int x1) {
   if (x0 >= x1) return;
@@ -331,13 +312,7 @@ spanset spanstroke(const POINT* pts, int n, double width, bool closed) {
 
 std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed) {
   spanbuilder b;
-  if (!pts) return {};
-  int segs = closed && n > 2 ? n : n - 1;
-  for (int i = 0; i < segs; ++i) {
-    const POINT& a = pts[i];
-    const POINT& c = pts[(i + 1) % n];
-    thinsegment(b, a.x, a.y, c.x, c.y);
-  }
+  spanthinwalk(pts, n, closed, [&](int x, int y) { spanbuildadd(b, y, x, x + 1); });
   return std::move(b.pieces);
 }
 

@@ -59,6 +59,34 @@ spanset spanstroke(const POINT* pts, int n, double width, bool closed);
 std::vector<spanpiece> spanstrokepieces(const POINT* pts, int n, double width, bool closed);
 // One-pixel stroke: each segment from its start point up to, not including, its end point.
 spanset spanthin(const POINT* pts, int n, bool closed);
+// Cuts a segment to the square that is rasterised (rounding the cut ends); false when nothing
+// of it is left.
+bool spancutsegment(int& x0, int& y0, int& x1, int& y1);
+// The pixels of the one-pixel stroke, one f(x, y) each in drawing order: the walk behind
+// spanthin and spanthinpieces, which a painter follows without making a list.
+template <class F> void spanthinwalk(const POINT* pts, int n, bool closed, F f) {
+  if (!pts) return;
+  int segs = closed && n > 2 ? n : n - 1;
+  for (int i = 0; i < segs; ++i) {
+    int x0 = pts[i].x, y0 = pts[i].y, x1 = pts[(i + 1) % n].x, y1 = pts[(i + 1) % n].y;
+    if (!spancutsegment(x0, y0, x1, y1)) continue;
+    int dx = x1 > x0 ? x1 - x0 : x0 - x1, dy = -(y1 > y0 ? y1 - y0 : y0 - y1);
+    int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      f(x0, y0);
+      int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
+    }
+  }
+}
 // The same pixels as row pieces in drawing order, neither sorted nor merged across segments
 // (a piece may overlap another): enough to paint them in one colour.
 std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed);

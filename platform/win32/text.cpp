@@ -107,6 +107,7 @@ void paintbackground(gdidc& dc, const cellbox& c, double a, int x, int y) {
 struct inkmask {
   int x = 0, y = 0, w = 0, h = 0;
   std::vector<unsigned char> a;
+  std::vector<maskrow> rows;  // each row's inked columns
 };
 
 // The glyphs drawn into an A8 mask of w x h whose pixel (0, 0) lies at frame point (-tx, -ty)
@@ -137,9 +138,10 @@ inkmask drawmask(const gdifont& f, const textrun& run, const cellbox& c, double 
       }
   inkmask m;
   if (x0 < x1) {
-    m = inkmask{x0, y0, x1 - x0, y1 - y0, {}};
+    m = inkmask{x0, y0, x1 - x0, y1 - y0, {}, {}};
     for (int y = y0; y < y1; ++y)
       m.a.insert(m.a.end(), data + size_t(y) * stride + x0, data + size_t(y) * stride + x1);
+    m.rows = maskinkrows(m.a.data(), m.w, m.w, m.h);
   }
   cairo_surface_destroy(mask);
   return m;
@@ -174,7 +176,8 @@ void paintglyphs(gdidc& dc, const gdifont& f, const std::string& text, const tex
   if (x0 >= x1 || y0 >= y1) return;
   double tx = double(x) + dc.ox - x0, ty = double(y) + dc.oy - y0;
   const inkmask& ink = keptmask(f, text, run, c, a, tx, ty, x1 - x0, y1 - y0);
-  if (ink.w > 0) dcblend(dc, ink.a.data(), ink.w, ink.w, ink.h, x0 + ink.x, y0 + ink.y, dc.textcolor);
+  if (ink.w > 0) dcblend(dc, ink.a.data(), ink.w, ink.w, ink.h, x0 + ink.x, y0 + ink.y, dc.textcolor,
+                        ink.rows.data());
 }
 
 }  // namespace

@@ -180,6 +180,14 @@ TEST(Regions, BoxAndRegionClipFollowEveryChange) {
       {{0, 0, 8, 16}, bar, 0},     {{0, 0, 16, 16}, nullptr, 0}, {{3, 3, 10, 12}, nullptr, 0},
       {{0, 0, 16, 16}, moving, 0}, {{0, 0, 16, 16}, moving, 4}, {{0, 0, 16, 16}, moving, 0},
       {{5, 5, 5, 9}, disc, 0},
+      // Two windows painted by turns; a region moved while the other's clip is the latest;
+      // more clips than are kept, then the first again.
+      {{0, 0, 16, 16}, disc, 0},   {{1, 1, 9, 9}, nullptr, 0}, {{0, 0, 16, 16}, disc, 0},
+      {{1, 1, 9, 9}, nullptr, 0},  {{0, 0, 16, 16}, moving, 0}, {{1, 1, 9, 9}, nullptr, 0},
+      {{0, 0, 16, 16}, moving, -3}, {{1, 1, 9, 9}, nullptr, 0}, {{0, 0, 16, 16}, moving, 0},
+      {{0, 0, 16, 16}, bar, 0},    {{0, 0, 12, 16}, bar, 0},   {{0, 0, 11, 16}, bar, 0},
+      {{0, 0, 10, 16}, bar, 0},    {{0, 0, 9, 16}, bar, 0},    {{0, 0, 16, 16}, disc, 0},
+      {{0, 0, 12, 16}, bar, 0},
   };
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
   int n = 0;
