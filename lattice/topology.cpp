@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "lattice/hexpos.h"
 #include "lattice/latnames.h"
@@ -80,8 +81,8 @@ void hexclassify(txtlist& full, txtlist& partial, const txtlist& cells, const tx
 // for every point from each of its cells, twice): all six, and those found in the cell
 // list the memo was made for, if any.
 struct hexsix {
-  std::string all;
-  std::string found;
+  std::vector<std::string> all;
+  std::vector<std::string> found;
 };
 
 struct sixcells {
@@ -95,9 +96,9 @@ static const hexsix& sixof(sixcells& m, const char* point) {
   if (made.second) {
     txt six;
     hexcells(six, point);
-    h.all = txtstr(six);
-    if (m.cells) foritems(txtstr(six), [&](const char* c) {
-      if (lstfind(*m.cells, c)) h.found.append(c).push_back(',');
+    foritems(txtstr(six), [&](const char* c) {
+      h.all.emplace_back(c);
+      if (m.cells && lstfind(*m.cells, c)) h.found.emplace_back(c);
     });
   }
   return h;
@@ -108,18 +109,19 @@ static const hexsix& sixof(sixcells& m, const char* point) {
 // points found there.
 static void peersvia(txt& out, sixcells& m, const char* points, const char* cell,
                      const txtlist* full) {
-  txtlist peers;
+  std::vector<const char*> peers;  // the memo's texts, which stay where they are
   foritems(points, [&](const char* p) {
     if (full && !lstfind(*full, p)) return;
     const hexsix& six = sixof(m, p);
     // The cell itself is left out as it comes: the same as taking it out after sorting,
-    // where its copies have become one, and no name index is built for so short a list.
-    foritems(full ? six.all.c_str() : six.found.c_str(), [&](const char* c) {
-      if (!*cell || !sameci(c, cell)) lstadd(peers, c);
-    });
+    // where its copies have become one.
+    for (const std::string& c : full ? six.all : six.found)
+      if (!*cell || !sameci(c.c_str(), cell)) peers.push_back(c.c_str());
   });
-  lstsortuniq(peers);
-  lstjoin(peers, out);
+  lstsortuniqtexts(peers);
+  std::string joined;
+  for (const char* c : peers) joined.append(c).push_back(',');
+  txtset(out, joined.c_str());
 }
 
 void cellpeers(txt& out, const txtlist& cells, const char* cell) {

@@ -520,6 +520,53 @@ void lstsortuniq(txtlist& l) {
   lstdedupe(l);
 }
 
+// The order of two texts' name keys, read as the keys without making them: -1, 0 or 1.
+static int keyorder(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    unsigned char x = static_cast<unsigned char>(upch(*a)), y = static_cast<unsigned char>(upch(*b));
+    if (x != y) return x < y ? -1 : 1;
+    if (!x) return 0;
+  }
+}
+
+// The same for texts that are their own keys (bytes compared unsigned, as the keys are).
+static int bytesorder(const char* a, const char* b) {
+  int c = std::strcmp(a, b);
+  return c < 0 ? -1 : c > 0;
+}
+
+// A stable sort; short runs (the usual case) by insertion, without a buffer.
+template <class Less>
+static void stablesort(std::vector<const char*>& v, Less less) {
+  if (v.size() > 32) return std::stable_sort(v.begin(), v.end(), less);
+  for (size_t i = 1; i < v.size(); ++i) {
+    const char* t = v[i];
+    size_t k = i;
+    for (; k > 0 && less(t, v[k - 1]); --k) v[k] = v[k - 1];
+    v[k] = t;
+  }
+}
+
+static bool haslower(const std::vector<const char*>& texts) {
+  for (const char* t : texts)
+    for (; *t; ++t)
+      if (*t >= 'a' && *t <= 'z') return true;
+  return false;
+}
+
+// As lstsort: a stable sort of the reversed texts by their name keys; then as lstdedupe.
+// Texts without small letters are their own keys: they are compared as they are.
+void lstsortuniqtexts(std::vector<const char*>& texts) {
+  std::reverse(texts.begin(), texts.end());
+  bool folded = haslower(texts);
+  auto order = [folded](const char* a, const char* b) { return folded ? keyorder(a, b) : bytesorder(a, b); };
+  stablesort(texts, [&](const char* a, const char* b) { return order(a, b) < 0; });
+  size_t kept = 0;
+  for (const char* t : texts)
+    if (kept == 0 || order(texts[kept - 1], t) != 0) texts[kept++] = t;
+  texts.resize(kept);
+}
+
 int lstissorted(const txtlist& l) {
   for (txtnode* p = l.head; p && p->next; p = p->next) {
     if (cmpby(l.cmpmode, p->text, p->next->text) == 1) return 0;

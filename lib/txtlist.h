@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct txt;
 
@@ -92,6 +93,10 @@ void lstswap(txtlist& l, int i, int j);
 void lstsort(txtlist& l);                       // equal elements end in reverse order; n log n
 void lstdedupe(txtlist& l);                     // first of each run of equal neighbours stays
 void lstsortuniq(txtlist& l);
+// The texts put in the order and cut to the survivors that lstsortuniq gives a list of them
+// (compare mode 0, added in this order), without making the list: for short lists of texts
+// held elsewhere.
+void lstsortuniqtexts(std::vector<const char*>& texts);
 int lstissorted(const txtlist& l);
 void lstreverse(txtlist& l);
 void lstrevrange(txtlist& l, int a, int b);

@@ -39,11 +39,15 @@ cairo_surface_t* bitmapsurface(HBITMAP bmp);
 // The screen size GetDeviceCaps reports for HORZRES and VERTRES (the backend sets it at start).
 void gdisetscreen(int width, int height);
 
-// An image surface of that format and size, reused from those given back when one fits (its
-// pixels are then whatever they were); surfgive gives one back (or destroys it when it is
-// referenced elsewhere).
+// An image surface of that format and size; a large one is made in memory kept from surfaces
+// gone before when some fits (its pixels are then whatever they were). surfgive lets one go
+// (its memory is kept once nothing else references the surface).
 cairo_surface_t* surftake(cairo_format_t f, int width, int height);
 void surfgive(cairo_surface_t* s);
+// A new RGB24 surface of that size holding what old (null: none) shows, white beyond it.
+cairo_surface_t* surfresized(cairo_surface_t* old, int width, int height);
+// The same made through cairo on the new surface s, which is returned.
+cairo_surface_t* surfresizedcairo(cairo_surface_t* s, cairo_surface_t* old);
 
 // Regions ----------------------------------------------------------------------------------------
 

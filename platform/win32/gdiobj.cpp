@@ -2,10 +2,12 @@
 #include "platform/win32/gdiobj.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "platform/win32/gdi.h"
+#include "platform/win32/gdi_internal.h"
 
 namespace plat {
 namespace {
@@ -113,59 +115,123 @@ gdipen* penof(HGDIOBJ h) { return handleas<gdipen>(h, hkind::pen); }
 gdibrush* brushof(HGDIOBJ h) { return handleas<gdibrush>(h, hkind::brush); }
 gdifont* fontof(HGDIOBJ h) { return handleas<gdifont>(h, hkind::font); }
 gdibitmap* bitmapof(HGDIOBJ h) { return handleas<gdibitmap>(h, hkind::bitmap); }
-gdiregion* regionof(HGDIOBJ h) { return handleas<gdiregion>(h, hkind::region); }
+gdiregion* regionpeek(HGDIOBJ h) { return handleas<gdiregion>(h, hkind::region); }
+gdiregion* regionof(HGDIOBJ h) {
+  gdiregion* r = regionpeek(h);
+  if (r) rgnsettle(*r);
+  return r;
+}
 
 namespace {
 
-// Surfaces given back, kept for the next one asked of their format and size: a paint that
-// deletes its buffers and makes new ones (and a frame composed for the screen) reuses their
-// memory instead of asking for more. Only large surfaces are kept; a large request of another
-// size lets the others go (the window was resized), so that no stale ones pile up.
-constexpr size_t sparemax = 4;
-constexpr int64_t sparemin = 65536;  // pixels
+// The pixel memory of large surfaces, kept when a surface goes for the next one it can hold:
+// a paint that deletes its buffers and makes new ones, a frame composed for the screen and a
+// switch to a window of another size reuse memory already touched instead of asking for fresh
+// pages. A request that no kept block holds lets the smaller ones go (the window grew), and at
+// most blockmax are kept, so that the memory held stays that of a few of the largest surfaces.
+constexpr size_t blockmax = 4;
+constexpr int64_t blockmin = 65536;  // pixels
 
-bool large(int w, int h) { return int64_t(w) * h >= sparemin; }
+struct pixblock {
+  unsigned char* data;
+  size_t size;
+};
 
-std::vector<cairo_surface_t*>& spares() {
-  static auto* v = new std::vector<cairo_surface_t*>;  // the layer's own, never destroyed
+bool large(int w, int h) { return int64_t(w) * h >= blockmin; }
+
+std::vector<pixblock>& freeblocks() {
+  static auto* v = new std::vector<pixblock>;  // the layer's own, never destroyed
   return *v;
 }
 
-bool samekind(cairo_surface_t* s, cairo_format_t f, int w, int h) {
-  return cairo_image_surface_get_format(s) == f && surfw(s) == w && surfh(s) == h;
+void blockfree(pixblock b) { std::free(b.data); }
+
+// A surface's block, back when the surface is destroyed (whoever held it last).
+void blockback(void* p) {
+  pixblock* b = static_cast<pixblock*>(p);
+  auto& v = freeblocks();
+  if (v.size() >= blockmax) {
+    auto least = std::min_element(v.begin(), v.end(), [](const pixblock& x, const pixblock& y) { return x.size < y.size; });
+    if (least->size < b->size) std::swap(*least, *b);
+    blockfree(*b);
+  } else {
+    v.push_back(*b);
+  }
+  delete b;
 }
+
+// The smallest kept block of at least size bytes, or a new one.
+pixblock blocktake(size_t size) {
+  auto& v = freeblocks();
+  auto best = v.end();
+  for (auto it = v.begin(); it != v.end(); ++it)
+    if (it->size >= size && (best == v.end() || it->size < best->size)) best = it;
+  if (best != v.end()) {
+    pixblock b = *best;
+    v.erase(best);
+    return b;
+  }
+  std::erase_if(v, [](const pixblock& b) { return blockfree(b), true; });
+  return {static_cast<unsigned char*>(std::malloc(size)), size};
+}
+
+const cairo_user_data_key_t blockkey = {};
 
 }  // namespace
 
 cairo_surface_t* surftake(cairo_format_t f, int w, int h) {
-  if (!large(w, h)) return cairo_image_surface_create(f, w, h);
-  auto& v = spares();
-  for (size_t i = 0; i < v.size(); ++i)
-    if (samekind(v[i], f, w, h)) {
-      cairo_surface_t* s = v[i];
-      v.erase(v.begin() + long(i));
-      return s;
-    }
-  // Those of another size are left from before a resize.
-  std::erase_if(v, [&](cairo_surface_t* s) {
-    bool stale = surfw(s) != w || surfh(s) != h;
-    if (stale) cairo_surface_destroy(s);
-    return stale;
-  });
-  return cairo_image_surface_create(f, w, h);
+  int stride = cairo_format_stride_for_width(f, w);
+  if (!large(w, h) || stride <= 0) return cairo_image_surface_create(f, w, h);
+  pixblock b = blocktake(size_t(stride) * size_t(h));
+  if (!b.data) return cairo_image_surface_create(f, w, h);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(b.data, f, w, h, stride);
+  auto* held = new pixblock(b);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s, &blockkey, held, blockback) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    blockback(held);
+    return cairo_image_surface_create(f, w, h);
+  }
+  return s;
 }
 
 void surfgive(cairo_surface_t* s) {
-  if (!s) return;
-  auto& v = spares();
-  if (cairo_surface_get_reference_count(s) != 1 || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE || !large(surfw(s), surfh(s)))
-    return cairo_surface_destroy(s);
-  if (v.size() >= sparemax) {
-    cairo_surface_destroy(v.front());
-    v.erase(v.begin());
+  if (s) cairo_surface_destroy(s);
+}
+
+// Rows are copied and the rest filled white straight when the old surface is of the same
+// format; any other goes through cairo, the same pixels.
+cairo_surface_t* surfresized(cairo_surface_t* old, int w, int h) {
+  cairo_surface_t* s = surftake(CAIRO_FORMAT_RGB24, w, h);
+  bool straight = old && cairo_surface_get_type(old) == CAIRO_SURFACE_TYPE_IMAGE &&
+                  cairo_image_surface_get_format(old) == CAIRO_FORMAT_RGB24 &&
+                  cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  if (!straight) return surfresizedcairo(s, old);
+  cairo_surface_flush(old);
+  cairo_surface_flush(s);
+  int ow = surfw(old), oh = surfh(old), cols = std::min(w, ow);
+  uint32_t white = pixelof(0xFFFFFF);
+  for (int y = 0; y < h; ++y) {
+    uint32_t* row = surfrow(s, y);
+    int kept = y < oh ? cols : 0;
+    if (kept > 0) std::memcpy(row, surfrow(old, y), size_t(kept) * 4);
+    std::fill(row + kept, row + w, white);
   }
-  v.push_back(s);
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+// The general way: white, then the old surface painted over it.
+cairo_surface_t* surfresizedcairo(cairo_surface_t* s, cairo_surface_t* old) {
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  if (old) {
+    cairo_set_source_surface(cr, old, 0, 0);
+    cairo_paint(cr);
+  }
+  cairo_destroy(cr);
+  return s;
 }
 
 gdibitmap::~gdibitmap() { surfgive(surface); }
@@ -343,7 +409,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ obj) {
 }
 
 BOOL DeleteObject(HGDIOBJ obj) {
-  if (gdiregion* r = regionof(obj)) return r->adopted ? FALSE : handlefree(obj, hkind::region);
+  if (gdiregion* r = regionpeek(obj)) return r->adopted ? FALSE : handlefree(obj, hkind::region);
   gdiobj* o = gdiobjof(obj);
   if (!o) return FALSE;
   if (o->stock) return TRUE;

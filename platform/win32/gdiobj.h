@@ -82,8 +82,12 @@ struct gdibitmap : gdiobj {
   ~gdibitmap() override;
 };
 
+// Unions put off until the region is read (region.cpp).
+struct rgnpart;
+
 struct gdiregion : hobject {
-  spanset set;
+  spanset set;  // the pixels, unless later holds them
+  std::shared_ptr<const rgnpart> later;
   bool adopted = false;
 };
 
@@ -111,7 +115,11 @@ gdipen* penof(HGDIOBJ h);
 gdibrush* brushof(HGDIOBJ h);
 gdifont* fontof(HGDIOBJ h);
 gdibitmap* bitmapof(HGDIOBJ h);
+// The region with its pixels in set (unions put off are made first).
 gdiregion* regionof(HGDIOBJ h);
+// The region as it is, its pixels perhaps still in later.
+gdiregion* regionpeek(HGDIOBJ h);
+void rgnsettle(gdiregion& r);
 
 // The 1 x 1 bitmap a new memory DC starts with.
 HBITMAP stockbitmap();

@@ -338,6 +338,35 @@ spanset spancombine(const spanset& a, const spanset& b, spanop op) {
   return out;
 }
 
+// The pieces are put in order by a count of each row's (the rows run between the sets' first
+// and last), then sorted by column within their row, which holds few.
+spanset spanunion(const std::vector<const spanset*>& sets) {
+  if (sets.empty()) return {};
+  if (sets.size() == 1) return *sets[0];
+  if (sets.size() == 2) return spancombine(*sets[0], *sets[1], spanop::orop);
+  int top = INT32_MAX, bottom = INT32_MIN;
+  for (const spanset* s : sets)
+    if (!s->rows.empty()) top = std::min(top, s->rows.front().y), bottom = std::max(bottom, s->rows.back().y);
+  if (top > bottom) return {};
+  std::vector<size_t> at(size_t(int64_t(bottom) - top) + 2, 0);
+  for (const spanset* s : sets)
+    for (const spanrow& r : s->rows) at[size_t(r.y - top) + 1] += r.spans.size();
+  for (size_t k = 1; k < at.size(); ++k) at[k] += at[k - 1];
+  std::vector<span> pieces(at.back());
+  for (const spanset* s : sets)
+    for (const spanrow& r : s->rows)
+      for (const span& p : r.spans) pieces[at[size_t(r.y - top)]++] = p;
+  // at[k] now ends row k and begins row k + 1.
+  std::vector<spanpiece> joined;
+  joined.reserve(pieces.size());
+  for (size_t k = 0, from = 0; k + 1 < at.size(); from = at[k++]) {
+    auto b = pieces.begin() + long(from), e = pieces.begin() + long(at[k]);
+    std::sort(b, e, [](const span& p, const span& q) { return p.x0 < q.x0; });
+    for (auto it = b; it != e; ++it) piecejoin(joined, top + int(k), it->x0, it->x1);
+  }
+  return setofpieces(joined);
+}
+
 void spanoffset(spanset& s, int dx, int dy) {
   for (spanrow& r : s.rows) {
     r.y = colclamp(double(r.y) + dy);

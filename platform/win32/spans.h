@@ -92,6 +92,8 @@ template <class F> void spanthinwalk(const POINT* pts, int n, bool closed, F f) 
 std::vector<spanpiece> spanthinpieces(const POINT* pts, int n, bool closed);
 
 spanset spancombine(const spanset& a, const spanset& b, spanop op);
+// The union of all the sets, made in one pass over their spans.
+spanset spanunion(const std::vector<const spanset*>& sets);
 void spanoffset(spanset& s, int dx, int dy);
 // Whether the two hold the same pixels.
 bool spansame(const spanset& a, const spanset& b);

@@ -100,16 +100,8 @@ void plat::winchanged(window* w) {
 // A new surface of the window's size that keeps what the old one showed.
 void plat::winsetsurface(window* w) {
   SIZE s = winsize(w->self);
-  cairo_surface_t* ns = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s.cx, s.cy);
-  cairo_t* cr = cairo_create(ns);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  if (w->surface) {
-    cairo_set_source_surface(cr, w->surface, 0, 0);
-    cairo_paint(cr);
-    cairo_surface_destroy(w->surface);
-  }
-  cairo_destroy(cr);
+  cairo_surface_t* ns = surfresized(w->surface, s.cx, s.cy);
+  if (w->surface) cairo_surface_destroy(w->surface);
   w->surface = ns;
   framedraw(w);
 }

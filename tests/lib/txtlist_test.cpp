@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "lib/numhelp.h"
 #include "lib/txt.h"
@@ -364,3 +365,39 @@ TEST(TxtList, VisitingPairsFromTheEnd) {
 }
 
 }  // namespace
+
+// Sorting and de-duplicating texts held elsewhere keeps the same texts in the same order as
+// lstsortuniq of a list they were added to: which of the texts equal ignoring case stays
+// (the last added) included.
+TEST(TxtList, SortUniqOfTextsMatchesTheList) {
+  const std::vector<std::vector<const char*>> base = {
+      {},
+      {"B:AC"},
+      {"b", "a", "B", "A", "b"},
+      {"", "x", "", "X", "x"},
+      {"AB:CD", "A", "AB", "ab:cd", "Ab:Cd", "a", "ABC"},
+      {"3", "10", "2", "z", "Z", "\xE9", "\xC9", "~"},
+      {"Z", "\xC9", "A", "B:AC", "\xE9X", "AB", "A", "", "~"},  // no small letters
+  };
+  // Long lists, with and without small letters.
+  static const char* const names[] = {"AB", "ab", "C:EF", "\xC9", "B", "AAB", "c:ef", "D", "", "AB"};
+  auto cases = base;
+  for (int small = 0; small < 2; ++small) {
+    std::vector<const char*> many;
+    for (int i = 0; i < 45; ++i) {
+      const char* t = names[(i * 7) % 10];
+      if (!small && t[0] >= 'a') t = "E";
+      many.push_back(t);
+    }
+    cases.push_back(many);
+  }
+  for (const auto& texts : cases) {
+    txtlist l;
+    for (const char* t : texts) lstadd(l, t);
+    lstsortuniq(l);
+    std::vector<const char*> got = texts;
+    lstsortuniqtexts(got);
+    ASSERT_EQ(int(got.size()), lstcount(l));
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_STREQ(got[i], lstget(l, int(i) + 1)) << i;
+  }
+}

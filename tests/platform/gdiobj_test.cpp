@@ -2,6 +2,11 @@
 // wrong kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/handles.h"
 #include "tests/platform/gdi_fixture.h"
@@ -183,4 +188,125 @@ TEST(GdiObjects, DeviceCapsAndBitmapInfo) {
   DeleteDC(dc);
 }
 
+// Large surfaces are made in memory kept from those gone before. Each step takes a surface of
+// the format and size of the table, or lets one go (some still held elsewhere); throughout, every
+// surface is the one asked for and no two live ones share memory. Memory let go serves a later
+// request it can hold, and memory of a surface still referenced is not handed out again.
+struct surfstep {
+  int give;  // index of a live surface to let go first, -1 none
+  bool held;  // that surface is still referenced elsewhere
+  cairo_format_t f;
+  int w, h;  // 0: take nothing
+};
+
+TEST(Surfaces, KeptMemoryServesOneLiveSurfaceAtATime) {
+  const surfstep steps[] = {
+      {-1, false, CAIRO_FORMAT_RGB24, 800, 600},  {-1, false, CAIRO_FORMAT_RGB24, 800, 600},
+      {0, false, CAIRO_FORMAT_RGB24, 800, 600},   // same size again: the memory of 0
+      {1, false, CAIRO_FORMAT_A8, 800, 600},      // smaller: the memory of 1
+      {2, true, CAIRO_FORMAT_RGB24, 800, 600},    // 2 still held: new memory
+      {-1, false, CAIRO_FORMAT_ARGB32, 1200, 900},  // larger than any kept
+      {3, false, CAIRO_FORMAT_RGB24, 20, 20},     // small: not from the kept memory
+      {5, false, CAIRO_FORMAT_RGB24, 640, 480},   {6, false, CAIRO_FORMAT_RGB24, 0, 0},
+      {4, false, CAIRO_FORMAT_RGB24, 700, 500},   {7, false, CAIRO_FORMAT_RGB24, 800, 600},
+  };
+  std::vector<cairo_surface_t*> live, others;
+  std::vector<unsigned char*> freed;
+  std::vector<unsigned char> otherbytes;
+  unsigned char byte = 0;
+  for (const surfstep& st : steps) {
+    ++byte;
+    SCOPED_TRACE(testing::Message() << "step taking " << st.w << "x" << st.h);
+    bool reusable = false;
+    if (st.give >= 0) {
+      cairo_surface_t* g = live[size_t(st.give)];
+      ASSERT_NE(g, nullptr);
+      if (st.held) others.push_back(cairo_surface_reference(g));
+      if (st.held) otherbytes.push_back(cairo_image_surface_get_data(g)[0]);
+      unsigned char* data = cairo_image_surface_get_data(g);
+      reusable = !st.held && cairo_image_surface_get_stride(g) * cairo_image_surface_get_height(g) >=
+                                 cairo_format_stride_for_width(st.f, st.w) * st.h;
+      if (!st.held) freed.push_back(data);
+      plat::surfgive(g);
+      live[size_t(st.give)] = nullptr;
+    }
+    if (st.w == 0) {
+      live.push_back(nullptr);
+      continue;
+    }
+    cairo_surface_t* s = plat::surftake(st.f, st.w, st.h);
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_format(s), st.f);
+    EXPECT_EQ(cairo_image_surface_get_width(s), st.w);
+    EXPECT_EQ(cairo_image_surface_get_height(s), st.h);
+    EXPECT_EQ(cairo_image_surface_get_stride(s), cairo_format_stride_for_width(st.f, st.w));
+    unsigned char* data = cairo_image_surface_get_data(s);
+    bool fromfreed = std::find(freed.begin(), freed.end(), data) != freed.end();
+    if (st.w * st.h < 65536) {
+      EXPECT_FALSE(fromfreed);
+    } else if (reusable) {
+      EXPECT_TRUE(fromfreed);
+    }
+    // The whole surface is written; the surfaces held elsewhere keep their pixels.
+    std::memset(data, byte, size_t(cairo_image_surface_get_stride(s)) * size_t(st.h));
+    auto ends = [](cairo_surface_t* x) {
+      unsigned char* d = cairo_image_surface_get_data(x);
+      return std::pair{d, d + size_t(cairo_image_surface_get_stride(x)) * size_t(cairo_image_surface_get_height(x))};
+    };
+    for (cairo_surface_t* o : live) {
+      if (!o) continue;
+      EXPECT_TRUE(ends(o).second <= data || ends(s).second <= ends(o).first);
+    }
+    for (size_t k = 0; k < others.size(); ++k)
+      EXPECT_EQ(cairo_image_surface_get_data(others[k])[0], otherbytes[k]);
+    live.push_back(s);
+  }
+  for (cairo_surface_t* s : live) plat::surfgive(s);
+  for (cairo_surface_t* s : others) cairo_surface_destroy(s);
+}
+
+// A window's surface made anew at another size keeps what the old one showed and is white
+// beyond it: the straight row copy against cairo's painting, growing and shrinking each way,
+// from no surface, and from a surface of another format (which takes cairo's way).
+TEST(Surfaces, ResizedSurfaceMatchesCairosPainting) {
+  struct resize {
+    cairo_format_t f;
+    int ow, oh, w, h;  // ow 0: no old surface
+  };
+  const resize cases[] = {
+      {CAIRO_FORMAT_RGB24, 300, 260, 420, 300}, {CAIRO_FORMAT_RGB24, 420, 300, 300, 260},
+      {CAIRO_FORMAT_RGB24, 300, 260, 200, 400}, {CAIRO_FORMAT_RGB24, 37, 5, 301, 299},
+      {CAIRO_FORMAT_RGB24, 300, 300, 300, 300}, {CAIRO_FORMAT_RGB24, 0, 0, 320, 240},
+      {CAIRO_FORMAT_ARGB32, 300, 260, 420, 300},
+  };
+  for (const resize& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ow << "x" << c.oh << " to " << c.w << "x" << c.h);
+    cairo_surface_t* old = c.ow ? cairo_image_surface_create(c.f, c.ow, c.oh) : nullptr;
+    if (old) {
+      cairo_t* cr = cairo_create(old);
+      cairo_set_source_rgba(cr, 0.2, 0.5, 0.9, c.f == CAIRO_FORMAT_ARGB32 ? 0.5 : 1.0);
+      cairo_paint(cr);
+      cairo_set_source_rgb(cr, 0.8, 0.1, 0.3);
+      cairo_rectangle(cr, 3, 2, c.ow / 2.0, c.oh / 3.0);
+      cairo_fill(cr);
+      cairo_destroy(cr);
+    }
+    cairo_surface_t* got = plat::surfresized(old, c.w, c.h);
+    cairo_surface_t* want = plat::surfresizedcairo(cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.w, c.h), old);
+    cairo_surface_flush(got);
+    cairo_surface_flush(want);
+    ASSERT_EQ(cairo_image_surface_get_format(got), CAIRO_FORMAT_RGB24);
+    int bad = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x)
+        bad += reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(got) + y * cairo_image_surface_get_stride(got))[x] !=
+               reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(want) + y * cairo_image_surface_get_stride(want))[x];
+    EXPECT_EQ(bad, 0);
+    plat::surfgive(got);
+    cairo_surface_destroy(want);
+    if (old) cairo_surface_destroy(old);
+  }
+}
+
 }  // namespace
+

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/gdi_internal.h"
+#include "platform/win32/gdiobj.h"
 #include "tests/platform/gdi_fixture.h"
 
 namespace {
@@ -219,4 +220,126 @@ TEST(Regions, BoxAndRegionClipFollowEveryChange) {
   DeleteObject(moving);
 }
 
+// Unions are put off and made when the region is read. Each case builds a region one shape at
+// a time as the window outline is built (a copy of the region, the copy united with the shape
+// into the region, the copy deleted one step later, so that it is still read after the region
+// has moved on), against the union of the same sets made at once, pixel rows and types alike.
+struct shape {
+  bool poly;
+  std::vector<POINT> pts;  // a polygon's points, or a rectangle's two corners
+};
+
+plat::spanset setofshape(const shape& s) {
+  if (s.poly) return plat::spanpolygon(s.pts.data(), int(s.pts.size()), false);
+  return plat::spanrect(s.pts[0].x, s.pts[0].y, s.pts[1].x, s.pts[1].y);
+}
+
+HRGN rgnofshape(const shape& s) {
+  if (s.poly) return CreatePolygonRgn(s.pts.data(), int(s.pts.size()), ALTERNATE);
+  return CreateRectRgn(s.pts[0].x, s.pts[0].y, s.pts[1].x, s.pts[1].y);
+}
+
+int typeofset(const plat::spanset& s) {
+  if (s.rows.empty()) return NULLREGION;
+  for (size_t i = 0; i < s.rows.size(); ++i) {
+    const plat::spanrow& r = s.rows[i];
+    if (r.y != s.rows[0].y + int(i) || r.spans.size() != 1 || r.spans[0].x0 != s.rows[0].spans[0].x0 ||
+        r.spans[0].x1 != s.rows[0].spans[0].x1)
+      return COMPLEXREGION;
+  }
+  return SIMPLEREGION;
+}
+
+shape hexat(int x, int y, int r) {
+  std::vector<POINT> p;
+  const int dx[] = {2, 1, -1, -2, -1, 1}, dy[] = {0, -2, -2, 0, 2, 2};
+  for (int k = 0; k < 7; ++k) p.push_back({x + dx[k % 6] * r / 2, y + dy[k % 6] * r / 2});
+  return {true, p};
+}
+
+shape rectof(int l, int t, int r, int b) { return {false, {{l, t}, {r, b}}}; }
+
+std::vector<std::vector<shape>> unioncases() {
+  std::vector<std::vector<shape>> cases;
+  std::vector<shape> figure;  // overlapping hexagons in rows, as a grid outline
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 6; ++col) figure.push_back(hexat(20 + col * 30, 20 + row * 34 + (col & 1) * 17, 24));
+  figure.push_back({true, {{5, 5}, {15, 0}, {10, 12}, {5, 5}}});  // an arrow's triangle
+  cases.push_back(figure);
+  // Pieces that make one rectangle; then a corner bitten out; then filled again.
+  cases.push_back({rectof(0, 0, 5, 5), rectof(5, 0, 9, 5), rectof(0, 5, 9, 8), rectof(2, 2, 3, 3)});
+  cases.push_back({rectof(0, 0, 5, 5), rectof(5, 1, 9, 5), rectof(5, 0, 9, 1)});
+  // Empty shapes before, among and after the others; a shape inside the region.
+  cases.push_back({rectof(3, 3, 3, 9), rectof(1, 1, 6, 6), rectof(4, 4, 4, 4), rectof(2, 2, 4, 4),
+                   rectof(0, 9, 0, 12)});
+  cases.push_back({rectof(3, 3, 3, 9)});
+  // Boxes that grow the region on every side, and apart from it.
+  cases.push_back({rectof(10, 10, 12, 12), rectof(8, 11, 11, 14), rectof(11, 6, 16, 11),
+                   rectof(30, 30, 31, 31), rectof(-5, -5, 40, 0)});
+  // More unions than are ever put off at once.
+  std::vector<shape> many;
+  unsigned seed = 7;
+  for (int i = 0; i < 1300; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    int x = int(seed >> 8) % 300, y = int(seed >> 18) % 200;
+    many.push_back(rectof(x, y, x + 1 + int(seed % 9), y + 1 + int(seed >> 28)));
+  }
+  cases.push_back(many);
+  return cases;
+}
+
+TEST(Regions, UnionsPutOffMatchTheUnionMadeAtOnce) {
+  for (const auto& shapes : unioncases()) {
+    SCOPED_TRACE(testing::Message() << shapes.size() << " shapes");
+    HRGN r = CreateRectRgn(0, 0, 0, 0);
+    HRGN lastcopy = nullptr;
+    plat::spanset want, before;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+      HRGN copy = CreateRectRgn(0, 0, 0, 0);
+      ASSERT_EQ(CombineRgn(copy, r, nullptr, RGN_COPY), typeofset(want)) << "shape " << i;
+      HRGN add = rgnofshape(shapes[i]);
+      before = want;
+      want = plat::spancombine(want, setofshape(shapes[i]), plat::spanop::orop);
+      ASSERT_EQ(CombineRgn(r, copy, add, RGN_OR), typeofset(want)) << "shape " << i;
+      DeleteObject(add);
+      if (lastcopy) DeleteObject(lastcopy);
+      lastcopy = copy;
+      if (i % 97 == 0 || i + 1 == shapes.size()) {
+        ASSERT_TRUE(plat::spansame(plat::regionof(copy)->set, before)) << "copy " << i;
+        ASSERT_TRUE(plat::spansame(plat::regionof(r)->set, want)) << "shape " << i;
+      }
+      EXPECT_EQ(plat::rgnisempty(r), want.rows.empty());
+    }
+    DeleteObject(lastcopy);
+    DeleteObject(r);
+  }
+}
+
+// A region whose unions are put off serves every other operation as its pixels: as the second
+// operand, as destination and operand at once, moved, and copied into a third region.
+TEST(Regions, UnionsPutOffServeEveryOperation) {
+  HRGN a = CreateRectRgn(0, 0, 4, 4);
+  HRGN b = CreateRectRgn(2, 2, 8, 8);
+  HRGN c = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(CombineRgn(a, a, b, RGN_OR), COMPLEXREGION);
+  EXPECT_EQ(CombineRgn(b, b, a, RGN_OR), COMPLEXREGION);  // b is a's second operand
+  EXPECT_EQ(CombineRgn(c, a, nullptr, RGN_COPY), COMPLEXREGION);
+  EXPECT_EQ(CombineRgn(c, c, b, RGN_DIFF), NULLREGION);
+  EXPECT_EQ(CombineRgn(c, a, nullptr, RGN_COPY), COMPLEXREGION);
+  EXPECT_EQ(OffsetRgn(c, 1, 0), COMPLEXREGION);
+  EXPECT_EQ(CombineRgn(b, b, c, RGN_AND), COMPLEXREGION);
+  EXPECT_EQ(rgnart(b, 10, 9), (std::vector<std::string>{".###......", ".###......", ".#######..",
+                                                        ".#######..", "...#####..", "...#####..",
+                                                        "...#####..", "...#####..", ".........."}));
+  EXPECT_EQ(rgnart(a, 10, 9), (std::vector<std::string>{"####......", "####......", "########..",
+                                                        "########..", "..######..", "..######..",
+                                                        "..######..", "..######..", ".........."}));
+  // A region united with itself again and again (each union reaching twice the sets).
+  std::vector<std::string> once = rgnart(a, 10, 9);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(CombineRgn(a, a, a, RGN_OR), COMPLEXREGION);
+  EXPECT_EQ(rgnart(a, 10, 9), once);
+  for (HRGN r : {a, b, c}) DeleteObject(r);
+}
+
 }  // namespace
+

@@ -105,3 +105,34 @@ TEST(Spans, NearRowLookupMatchesTheSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+// The union of many sets in one pass, against the sets combined two at a time: none, one, two
+// (the combination itself) and many, overlapping, touching, empty and apart.
+TEST(Spans, UnionOfManyMatchesCombiningInTurn) {
+  std::vector<spanset> sets;
+  unsigned seed = 11;
+  for (int i = 0; i < 60; ++i) {
+    std::vector<spanpiece> pieces;
+    for (int k = 0; k < i % 7; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      int x = int(seed >> 9) % 40, y = int(seed >> 20) % 30 - 10;
+      pieces.push_back({y, x, x + int(seed % 6)});  // may be empty
+      pieces.push_back({y + 1, x + int(seed % 6), x + 8});  // may touch the one above's end
+    }
+    sets.push_back(setof(pieces));
+  }
+  for (size_t n : {0u, 1u, 2u, 3u, 60u}) {
+    SCOPED_TRACE(testing::Message() << n << " sets");
+    std::vector<const spanset*> some;
+    spanset want;
+    for (size_t i = 0; i < n; ++i) {
+      some.push_back(&sets[i]);
+      want = plat::spancombine(want, sets[i], plat::spanop::orop);
+    }
+    expectsame(plat::spanunion(some), want);
+  }
+}
+
+}  // namespace
