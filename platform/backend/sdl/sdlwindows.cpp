@@ -2,7 +2,6 @@
 // layer composed them, its position and size, its shape, its stacking and its minimised state.
 // The layer owns the geometry: the SDL windows follow it, never the other way round.
 #include <algorithm>
-#include <climits>
 
 #include "platform/backend/sdl/sdl_internal.h"
 #include "platform/win32/compose.h"
