@@ -341,7 +341,9 @@ int main(int argc, char** argv) {
     if (!std::strcmp(part, "frames")) return childframes(argc, argv);
     return childpeak(!std::strcmp(part, "peakrules"));
   }
-  std::string display = xvfbstart("1920x1200x24", server);
+  // The headless backend's screen size: the game lays its window out for the screen, so both
+  // benchmarks paint the same window.
+  std::string display = xvfbstart("1920x1080x24", server);
   if (display.empty()) {
     std::fprintf(stderr, "Xvfb did not start\n");
     return 1;

@@ -1,5 +1,7 @@
 // A window as it is shown: its surface, its visible children over it (clipped to its client
 // area), and nothing outside its region.
+#include "platform/win32/compose.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +12,10 @@
 using namespace plat;
 
 namespace {
+
+constexpr uint32_t opaque = 0xFF000000u;
+
+// The general way ------------------------------------------------------------------------------
 
 void maskregion(cairo_surface_t* out, HRGN rgn, SIZE s) {
   cairo_surface_t* mask = surftake(CAIRO_FORMAT_A8, s.cx, s.cy);
@@ -28,47 +34,113 @@ void maskregion(cairo_surface_t* out, HRGN rgn, SIZE s) {
   surfgive(mask);
 }
 
-bool anychild(const window* w) {
-  for (HWND k : w->children)
-    if (window* kw = winget(k); kw && kw->visible) return true;
-  return false;
+// The direct way: row by row, each pixel taken from the window that shows it ------------------
+
+// Surfaces without alpha: every composed pixel is then opaque or transparent, never between.
+bool direct(const window* w) {
+  return w->surface && cairo_surface_status(w->surface) == CAIRO_STATUS_SUCCESS &&
+         cairo_image_surface_get_format(w->surface) == CAIRO_FORMAT_RGB24;
 }
 
-// A window without visible children composed in one pass: its pixels made opaque inside its
-// region, transparent outside it and beyond its surface (the same pixels as the general way).
-bool composeplain(const window* w, cairo_surface_t* out, SIZE s) {
-  if (!w->surface || anychild(w)) return false;
-  cairo_format_t f = cairo_image_surface_get_format(w->surface);
-  if (f != CAIRO_FORMAT_RGB24 && f != CAIRO_FORMAT_ARGB32) return false;
-  const gdiregion* r = w->region ? regionof(w->region) : nullptr;
+// One window of a composition, looked up once for all its rows.
+struct layer {
+  explicit layer(const window* w) : size(winsize(w->self)), view(w->surface) {}
+  SIZE size;
+  surfview view;                    // its surface (its cliprow follows the region's rows)
+  const spanset* region = nullptr;  // null: none
+  bool blank = false;               // a region that cannot be read: nothing shows
+  int ox = 0, oy = 0;               // a child's place in its parent's window
+  RECT clip = {0, 0, 0, 0};         // a child's parent's client area, in the parent's window
+  std::vector<uint32_t> row;        // a child's row, composed before it goes over its parent
+  std::vector<layer> kids;          // its visible children, bottom first
+};
+
+// The layers of w and of its visible children; false when one of them is not direct.
+bool planned(const window* w, layer& l) {
   cairo_surface_flush(w->surface);
-  cairo_surface_flush(out);
-  surfview from(w->surface), to(out);
-  uint32_t opaque = f == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
-  int cols = std::min<int>(from.w, int(s.cx));
-  for (int y = 0; y < s.cy; ++y) {
-    uint32_t* row = to.row(y);
-    std::memset(row, 0, size_t(s.cx) * 4);
-    if (y >= from.h || (w->region && !r)) continue;
-    const uint32_t* src = from.row(y);
-    auto copy = [&](int a, int b) {
-      for (int x = a; x < b; ++x) row[x] = src[x] | opaque;
-    };
-    if (r) spanclip(spanfindrownear(r->set, y, from.cliprow), 0, cols, copy);
-    else copy(0, cols);
+  if (w->region) {
+    const gdiregion* r = regionof(w->region);
+    l.region = r ? &r->set : nullptr;
+    l.blank = !r;
   }
-  cairo_surface_mark_dirty(out);
+  RECT c = winclient(w);
+  for (HWND k : w->children) {
+    const window* kw = winget(k);
+    if (!kw || !kw->visible) continue;
+    if (!direct(kw)) return false;
+    layer& kl = l.kids.emplace_back(kw);
+    kl.ox = int(w->client.x + kw->rect.left);
+    kl.oy = int(w->client.y + kw->rect.top);
+    kl.clip = {w->client.x, w->client.y, w->client.x + c.right, w->client.y + c.bottom};
+    kl.row.resize(size_t(std::max<LONG>(kl.size.cx, 0)));
+    if (!planned(kw, kl)) return false;
+  }
   return true;
+}
+
+void rowinside(layer& l, int y, int a, int b, uint32_t* out, uint32_t keep);
+
+// Row y of l's window, columns [x0, x1), into out (indexed by column), each pixel ANDed with
+// keep; transparent outside its region.
+void rowof(layer& l, int y, int x0, int x1, uint32_t* out, uint32_t keep = 0xFFFFFFFFu) {
+  std::fill(out + x0, out + x1, 0u);
+  if (l.blank) return;
+  if (!l.region) return rowinside(l, y, x0, x1, out, keep);
+  spanclip(spanfindrownear(*l.region, y, l.view.cliprow), x0, x1,
+           [&](int a, int b) { rowinside(l, y, a, b, out, keep); });
+}
+
+// The same inside the region: its surface (transparent beyond it), its children over it.
+void rowinside(layer& l, int y, int a, int b, uint32_t* out, uint32_t keep) {
+  if (y < l.view.h) {
+    const uint32_t* src = l.view.row(y);
+    for (int x = a, e = std::min(b, l.view.w); x < e; ++x) out[x] = (src[x] | opaque) & keep;
+  }
+  for (layer& k : l.kids) {
+    int ky = y - k.oy;
+    if (ky < 0 || ky >= k.size.cy || y < k.clip.top || y >= k.clip.bottom) continue;
+    int ka = std::max({a, k.ox, int(k.clip.left)});
+    int kb = std::min({b, k.ox + int(k.size.cx), int(k.clip.right)});
+    if (ka >= kb) continue;
+    rowof(k, ky, ka - k.ox, kb - k.ox, k.row.data());
+    const uint32_t* from = k.row.data() - k.ox + ka;
+    for (int x = ka; x < kb; ++x, ++from)
+      if (*from >> 24) out[x] = *from & keep;
+  }
+}
+
+// The boxes a composition changed: a row that follows the last box's bottom joins it.
+void addrow(std::vector<RECT>& boxes, size_t first, int y, int a, int b) {
+  if (boxes.size() > first && boxes.back().bottom == y) {
+    RECT& r = boxes.back();
+    r = {std::min<LONG>(r.left, a), r.top, std::max<LONG>(r.right, b), y + 1};
+    return;
+  }
+  boxes.push_back({a, y, b, y + 1});
+}
+
+// A composed row (cols pixels, ANDed with keep) into row y of t: where it differs from what t
+// holds, if known.
+void putrow(const composetarget& t, int y, const uint32_t* line, int cols, std::vector<RECT>& boxes,
+            size_t first) {
+  uint32_t* to = reinterpret_cast<uint32_t*>(t.data + size_t(y) * t.stride);
+  int a = 0, b = cols;
+  if (t.known) {
+    if (std::memcmp(to, line, size_t(cols) * 4) == 0) return;
+    while (to[a] == line[a]) ++a;
+    while (to[b - 1] == line[b - 1]) --b;
+  }
+  std::memcpy(to + a, line + a, size_t(b - a) * 4);
+  addrow(boxes, first, y, a, b);
 }
 
 }  // namespace
 
-cairo_surface_t* plat::wincompose(HWND h) {
+cairo_surface_t* plat::wincomposecairo(HWND h) {
   window* w = winget(h);
   if (!w) return nullptr;
   SIZE s = winsize(h);
   cairo_surface_t* out = surftake(CAIRO_FORMAT_ARGB32, s.cx, s.cy);
-  if (composeplain(w, out, s)) return out;
   cairo_t* cr = cairo_create(out);
   // A reused surface holds an earlier frame: the window's pixels replace it.
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
@@ -84,7 +156,7 @@ cairo_surface_t* plat::wincompose(HWND h) {
   for (HWND k : w->children) {
     window* kw = winget(k);
     if (!kw || !kw->visible) continue;
-    cairo_surface_t* ks = wincompose(k);
+    cairo_surface_t* ks = wincomposecairo(k);
     cairo_set_source_surface(cr, ks, w->client.x + kw->rect.left, w->client.y + kw->rect.top);
     cairo_paint(cr);
     surfgive(ks);
@@ -93,4 +165,50 @@ cairo_surface_t* plat::wincompose(HWND h) {
   if (w->region) maskregion(out, w->region, s);
   cairo_surface_flush(out);
   return out;
+}
+
+cairo_surface_t* plat::wincompose(HWND h) {
+  window* w = winget(h);
+  if (!w) return nullptr;
+  if (!direct(w)) return wincomposecairo(h);
+  layer top(w);
+  if (!planned(w, top)) return wincomposecairo(h);
+  cairo_surface_t* out = surftake(CAIRO_FORMAT_ARGB32, top.size.cx, top.size.cy);
+  if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) return out;
+  cairo_surface_flush(out);
+  surfview to(out);
+  for (int y = 0; y < top.size.cy; ++y) rowof(top, y, 0, int(top.size.cx), to.row(y));
+  cairo_surface_mark_dirty(out);
+  return out;
+}
+
+bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& changed) {
+  window* w = winget(h);
+  if (!w) return false;
+  SIZE s = winsize(h);
+  int cols = std::min(int(s.cx), t.w), rows = std::min(int(s.cy), t.h);
+  if (cols <= 0 || rows <= 0) return true;
+  std::vector<uint32_t> line(size_t(cols), 0);
+  size_t first = changed.size();
+  if (direct(w)) {
+    layer top(w);
+    if (planned(w, top)) {
+      for (int y = 0; y < rows; ++y) {
+        rowof(top, y, 0, cols, line.data(), t.keep);
+        putrow(t, y, line.data(), cols, changed, first);
+      }
+      return true;
+    }
+  }
+  cairo_surface_t* c = wincomposecairo(h);
+  if (cairo_surface_status(c) == CAIRO_STATUS_SUCCESS) {
+    surfview from(c);
+    for (int y = 0; y < rows; ++y) {
+      const uint32_t* row = from.row(y);
+      for (int x = 0; x < cols; ++x) line[size_t(x)] = row[x] & t.keep;
+      putrow(t, y, line.data(), cols, changed, first);
+    }
+  }
+  surfgive(c);
+  return true;
 }

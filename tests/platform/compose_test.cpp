@@ -1,20 +1,28 @@
-// Composing a window as it is shown: the one-pass way for a window without visible children
-// gives the same pixels as the general way its children call for.
+// Composing a window as it is shown: the direct way (row by row) gives the same pixels as the
+// general way through cairo, for windows alone and with children of every kind; composed into
+// a screen's pixels, only what changed is written and reported.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "platform/win32/compose.h"
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/window_internal.h"
 #include "tests/platform/window_fixture.h"
+
+bool operator==(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+void PrintTo(const RECT& r, std::ostream* os) {
+  *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
 
 namespace {
 
 class compose : public wintest {};
 
 // The composed pixels, a row after another.
-std::vector<uint32_t> composed(HWND w) {
-  cairo_surface_t* c = plat::wincompose(w);
+std::vector<uint32_t> pixelsof(cairo_surface_t* c) {
   std::vector<uint32_t> px;
   int h = cairo_image_surface_get_height(c), wd = cairo_image_surface_get_width(c);
   for (int y = 0; y < h; ++y) {
@@ -26,45 +34,201 @@ std::vector<uint32_t> composed(HWND w) {
   return px;
 }
 
-TEST_F(compose, WithoutChildrenAsWithAChildOutOfSight) {
-  struct rgncase {
-    const char* what;
-    HRGN (*make)();
-  };
-  const rgncase cases[] = {
-      {"no region", [] { return HRGN(nullptr); }},
-      {"ellipse", [] { return CreateEllipticRgn(5, 3, 70, 44); }},
-      {"beyond the window", [] { return CreateRectRgn(-20, 10, 300, 30); }},
-      {"two pieces a row", [] {
-         HRGN a = CreateRectRgn(0, 0, 20, 50), b = CreateRectRgn(40, 10, 80, 40);
-         CombineRgn(a, a, b, RGN_OR);
-         DeleteObject(b);
-         return a;
+std::vector<uint32_t> composed(HWND w) { return pixelsof(plat::wincompose(w)); }
+std::vector<uint32_t> composedcairo(HWND w) { return pixelsof(plat::wincomposecairo(w)); }
+
+// A mark in a corner of the client area, so that a window shifted by a pixel shows.
+void mark(HWND w, COLORREF c) {
+  HDC dc = GetDC(w);
+  HBRUSH b = CreateSolidBrush(c);
+  RECT r = {1, 2, 4, 3};
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+  ReleaseDC(w, dc);
+}
+
+HRGN twopieces() {
+  HRGN a = CreateRectRgn(0, 0, 20, 50), b = CreateRectRgn(40, 10, 80, 40);
+  CombineRgn(a, a, b, RGN_OR);
+  DeleteObject(b);
+  return a;
+}
+
+constexpr DWORD child = WS_CHILD | WS_VISIBLE;
+
+// A child of the recording class at r in p's client area, painting itself in colour c.
+HWND kid(HWND p, RECT r, COLORREF c, DWORD style = child) {
+  HWND k = CreateWindowExA(0, recclass, "kid", style, r.left, r.top, r.right - r.left, r.bottom - r.top, p,
+                           nullptr, nullptr, nullptr);
+  recordcolor(k, c);
+  return k;
+}
+
+// The scenes: a parent (80 x 50 at the screen's (10, 10)) and what a case adds to it.
+struct scene {
+  const char* what;
+  DWORD style;                      // the parent's
+  HRGN (*region)();                 // the parent's, or null
+  void (*add)(HWND p);              // its children
+};
+
+TEST_F(compose, DirectWayGivesTheGeneralWaysPixels) {
+  const scene cases[] = {
+      {"alone", WS_POPUP | WS_VISIBLE, nullptr, [](HWND) {}},
+      {"alone in an ellipse", WS_POPUP | WS_VISIBLE, [] { return CreateEllipticRgn(5, 3, 70, 44); },
+       [](HWND) {}},
+      {"region beyond the window", WS_POPUP | WS_VISIBLE, [] { return CreateRectRgn(-20, 10, 300, 30); },
+       [](HWND) {}},
+      {"two pieces a row, a child across them", WS_POPUP | WS_VISIBLE, twopieces,
+       [](HWND p) { kid(p, {10, 5, 60, 30}, RGB(200, 30, 30)); }},
+      {"captioned: children clipped to the client area", WS_POPUP | WS_VISIBLE | WS_CAPTION, nullptr,
+       [](HWND p) {
+         kid(p, {-5, -8, 20, 10}, RGB(200, 30, 30));
+         kid(p, {50, 5, 90, 40}, RGB(30, 200, 30));
+       }},
+      {"siblings overlapping, the later on top", WS_POPUP | WS_VISIBLE, nullptr,
+       [](HWND p) {
+         kid(p, {5, 5, 40, 30}, RGB(200, 30, 30));
+         kid(p, {20, 15, 60, 45}, RGB(30, 200, 30));
+         kid(p, {30, 0, 35, 50}, RGB(30, 30, 200), WS_CHILD);  // hidden
+       }},
+      {"a child with its own region, the parent's showing through", WS_POPUP | WS_VISIBLE,
+       [] { return CreateEllipticRgn(0, 0, 80, 50); },
+       [](HWND p) {
+         HWND k = kid(p, {-10, 10, 70, 60}, RGB(200, 30, 30));
+         SetWindowRgn(k, CreateEllipticRgn(0, 0, 80, 50), TRUE);
+       }},
+      {"a grandchild, beyond its parent", WS_POPUP | WS_VISIBLE, nullptr,
+       [](HWND p) {
+         HWND k = kid(p, {10, 10, 50, 40}, RGB(200, 30, 30), child | WS_CAPTION);
+         kid(k, {-3, 2, 60, 12}, RGB(30, 200, 30));
+         SetWindowRgn(k, twopieces(), TRUE);
        }},
   };
-  for (const rgncase& c : cases) {
+  for (const scene& c : cases) {
     SCOPED_TRACE(c.what);
-    HWND w = mkwin({10, 10, 90, 60});
+    HWND w = mkwin({10, 10, 90, 60}, c.style);
     recordcolor(w, RGB(30, 140, 220));
-    if (HRGN r = c.make()) {
-      ASSERT_EQ(SetWindowRgn(w, r, TRUE), 1);
+    if (c.region) {
+      ASSERT_EQ(SetWindowRgn(w, c.region(), TRUE), 1);
     }
+    c.add(w);
     plat::hlpump();
-    std::vector<uint32_t> plain = composed(w);
-    HWND away = mkwin({500, 500, 510, 510}, WS_CHILD | WS_VISIBLE, w);
-    ASSERT_NE(away, nullptr);
-    plat::hlpump();
-    std::vector<uint32_t> general = composed(w);
-    ASSERT_EQ(plain.size(), general.size());
+    mark(w, RGB(250, 250, 0));
+    for (HWND k : plat::winget(w)->children) mark(k, RGB(0, 0, 0));
+    std::vector<uint32_t> direct = composed(w), general = composedcairo(w);
+    ASSERT_EQ(direct.size(), general.size());
     int differ = 0, opaque = 0;
-    for (size_t i = 0; i < plain.size(); ++i) {
-      differ += plain[i] != general[i];
-      opaque += (plain[i] >> 24) == 0xFF;
+    for (size_t i = 0; i < direct.size(); ++i) {
+      differ += direct[i] != general[i];
+      opaque += (direct[i] >> 24) == 0xFF;
     }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(opaque, 0);
     DestroyWindow(w);
   }
+}
+
+// Pixels held as a screen holds them, with a spare column and row beyond the window.
+struct screenbuf {
+  int w, h;
+  std::vector<uint32_t> px;
+  screenbuf(int width, int height) : w(width + 1), h(height + 1), px(size_t(w) * h, 0x12345678u) {}
+  plat::composetarget target(uint32_t keep, bool known) {
+    plat::composetarget t;
+    t.data = reinterpret_cast<unsigned char*>(px.data());
+    t.stride = size_t(w) * 4;
+    t.w = w;
+    t.h = h;
+    t.keep = keep;
+    t.known = known;
+    return t;
+  }
+  uint32_t at(int x, int y) const { return px[size_t(y) * w + x]; }
+};
+
+void fill(HWND w, RECT r, COLORREF c) {
+  HDC dc = GetDC(w);
+  HBRUSH b = CreateSolidBrush(c);
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+  ReleaseDC(w, dc);
+}
+
+// The screen holds the composition (ANDed with keep), and nothing beyond the window.
+void holdscomposed(HWND w, const screenbuf& s, uint32_t keep) {
+  std::vector<uint32_t> want = composed(w);
+  int ww = s.w - 1, wh = s.h - 1, differ = 0;
+  for (int y = 0; y < s.h; ++y)
+    for (int x = 0; x < s.w; ++x) {
+      uint32_t p = x < ww && y < wh ? want[size_t(y) * ww + x] & keep : 0x12345678u;
+      differ += s.at(x, y) != p;
+    }
+  EXPECT_EQ(differ, 0);
+}
+
+TEST_F(compose, IntoAScreenOnlyWhatChangedIsWrittenAndReported) {
+  HWND w = mkwin({10, 10, 90, 60});
+  recordcolor(w, RGB(30, 140, 220));
+  SetWindowRgn(w, CreateEllipticRgn(0, 0, 80, 50), TRUE);
+  mkwin({50, 20, 70, 30}, child, w);
+  plat::hlpump();
+  constexpr uint32_t keep = 0x00FFFFFFu;
+  screenbuf s(80, 50);
+  std::vector<RECT> boxes;
+  // Not known yet: every row written, one box.
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, false), boxes));
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], (RECT{0, 0, 80, 50}));
+  holdscomposed(w, s, keep);
+
+  // A fill in a new colour (client coordinates, here the window's): the box of what shows of
+  // it is reported, unless nothing shows.
+  struct change {
+    const char* what;
+    RECT fill;
+    bool shows;
+  };
+  const change changes[] = {
+      {"nothing", {0, 0, 0, 0}, false},
+      {"one pixel", {40, 25, 41, 26}, true},
+      {"the first row, across: as far as the region goes", {0, 0, 80, 1}, true},
+      {"the last row", {30, 49, 50, 50}, true},
+      {"the last column", {79, 20, 80, 30}, true},
+      {"under the child: nothing shows", {52, 21, 68, 29}, false},
+  };
+  for (const change& c : changes) {
+    SCOPED_TRACE(c.what);
+    std::vector<RECT> want;
+    if (c.fill.right > c.fill.left) {
+      fill(w, c.fill, RGB(200, 30, 30 + c.fill.top));
+      HRGN seen = CreateRectRgn(c.fill.left, c.fill.top, c.fill.right, c.fill.bottom);
+      CombineRgn(seen, seen, plat::winregion(w), RGN_AND);
+      RECT box;
+      if (c.shows && plat::rgnbox(seen, &box)) want.push_back(box);
+      DeleteObject(seen);
+    }
+    boxes.clear();
+    ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true), boxes));
+    EXPECT_EQ(boxes, want);
+    holdscomposed(w, s, keep);
+  }
+
+  // Rows changed one after another make one box; others start a new one.
+  fill(w, {20, 10, 30, 12}, RGB(1, 2, 3));
+  fill(w, {25, 12, 40, 13}, RGB(1, 2, 3));
+  fill(w, {5, 20, 6, 21}, RGB(1, 2, 3));
+  boxes.clear();
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true), boxes));
+  EXPECT_EQ(boxes, (std::vector<RECT>{{20, 10, 40, 13}, {5, 20, 6, 21}}));
+  holdscomposed(w, s, keep);
+
+  // All bits kept: the alpha of what shows too, and 0 outside the region.
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(0xFFFFFFFFu, false), boxes));
+  holdscomposed(w, s, 0xFFFFFFFFu);
+  EXPECT_EQ(s.at(40, 25) >> 24, 0xFFu);
+  EXPECT_EQ(s.at(0, 49), 0u);
+  DestroyWindow(w);
 }
 
 }  // namespace

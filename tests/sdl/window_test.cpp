@@ -129,27 +129,6 @@ int shapewrong(HWND h, Window xw) {
   return wrong;
 }
 
-// Pixels of the screen, over the window's rectangle, other than what the layer composed inside
-// the region and the root's colour outside it.
-int pixelswrong(HWND h) {
-  RECT r;
-  GetWindowRect(h, &r);
-  int w = int(r.right - r.left), ht = int(r.bottom - r.top);
-  cairo_surface_t* c = wincompose(h);
-  const unsigned char* data = cairo_image_surface_get_data(c);
-  int stride = cairo_image_surface_get_stride(c);
-  std::vector<uint32_t> shot = xshot(xvfbtest::dpy, int(r.left), int(r.top), w, ht);
-  int wrong = 0;
-  for (int y = 0; y < ht; ++y)
-    for (int x = 0; x < w; ++x) {
-      uint32_t p = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
-      uint32_t want = (p >> 24) ? (p & 0xFFFFFF) : 0x00FF00;
-      if (shot.empty() || shot[size_t(y) * w + x] != want) ++wrong;
-    }
-  cairo_surface_destroy(c);
-  return wrong;
-}
-
 TEST_F(sdlwindow, ScreenShowsWhatTheLayerDrewAndTheRegionShapesTheWindow) {
   Window xw = xwin();
   ASSERT_NE(xw, 0u);
@@ -158,7 +137,7 @@ TEST_F(sdlwindow, ScreenShowsWhatTheLayerDrewAndTheRegionShapesTheWindow) {
   EXPECT_EQ(o.y, winy);
   EXPECT_EQ(shapewrong(main, xw), 0);
   int wrong = 0;
-  EXPECT_TRUE(pumpuntil([&] { return (wrong = pixelswrong(main)) == 0; }, 3000)) << wrong << " pixels differ";
+  EXPECT_TRUE(pumpuntil([&] { return (wrong = xpixelswrong(main)) == 0; }, 3000)) << wrong << " pixels differ";
   // The paint really reached the screen: the blue background and the red ellipse.
   std::vector<uint32_t> shot = xshot(dpy, winx, winy, winw, winh);
   EXPECT_EQ(shot[size_t(32 + 10) * winw + 6 + 10], 0x2040C0u);
@@ -177,7 +156,7 @@ TEST_F(sdlwindow, ResizedWindowIsReshapedAndRepainted) {
   }, 3000));
   int wrong = 0;
   EXPECT_TRUE(pumpuntil([&] { return (wrong = shapewrong(main, xwin())) == 0; }, 3000)) << wrong;
-  EXPECT_TRUE(pumpuntil([&] { return (wrong = pixelswrong(main)) == 0; }, 3000)) << wrong << " pixels differ";
+  EXPECT_TRUE(pumpuntil([&] { return (wrong = xpixelswrong(main)) == 0; }, 3000)) << wrong << " pixels differ";
 }
 
 // The shape handed to the X server as the region's rectangles against SDL's own shaping from a

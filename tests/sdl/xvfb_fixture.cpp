@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -27,8 +28,6 @@ namespace {
 
 pid_t server = 0;
 constexpr unsigned long rootcolor = 0x00FF00;  // a colour the tests' windows never show
-
-std::string startserver() { return xvfbstart("1024x768x24", server); }
 
 }  // namespace
 
@@ -76,8 +75,8 @@ bool startwm(Display* d) {
 
 void xvfbtest::SetUpTestSuite() { startup(false); }
 
-void xvfbtest::startup(bool withwm) {
-  display = startserver();
+void xvfbtest::startup(bool withwm, const char* screen) {
+  display = xvfbstart(screen, server);
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
   setenv("DISPLAY", display.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -238,6 +237,30 @@ std::vector<uint32_t> xshot(Display* d, int x, int y, int w, int h) {
     for (int i = 0; i < w; ++i) px.push_back(uint32_t(XGetPixel(img, i, j) & 0xFFFFFF));
   XDestroyImage(img);
   return px;
+}
+
+int xpixelswrong(HWND h) {
+  RECT r;
+  GetWindowRect(h, &r);
+  // The part of the window on the screen.
+  int x0 = std::max(0, int(r.left)), y0 = std::max(0, int(r.top));
+  int x1 = std::min(DisplayWidth(xvfbtest::dpy, 0), int(r.right));
+  int y1 = std::min(DisplayHeight(xvfbtest::dpy, 0), int(r.bottom));
+  if (x0 >= x1 || y0 >= y1) return 0;
+  cairo_surface_t* c = wincompose(h);
+  const unsigned char* data = cairo_image_surface_get_data(c);
+  int stride = cairo_image_surface_get_stride(c);
+  std::vector<uint32_t> shot = xshot(xvfbtest::dpy, x0, y0, x1 - x0, y1 - y0);
+  int wrong = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y - r.top) * stride);
+      uint32_t p = row[x - r.left];
+      uint32_t want = (p >> 24) ? (p & 0xFFFFFF) : uint32_t(rootcolor);
+      if (shot.empty() || shot[size_t(y - y0) * (x1 - x0) + (x - x0)] != want) ++wrong;
+    }
+  cairo_surface_destroy(c);
+  return wrong;
 }
 
 std::vector<bool> xshape(Display* d, Window win, int w, int h) {

@@ -16,8 +16,9 @@
 class xvfbtest : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
-  // The server, with openbox managing its windows when withwm, then the SDL backend on it.
-  static void startup(bool withwm);
+  // The server (of that screen geometry), with openbox managing its windows when withwm, then
+  // the SDL backend on it.
+  static void startup(bool withwm, const char* screen = "1024x768x24");
   static void TearDownTestSuite();
   void SetUp() override;
   void TearDown() override;
@@ -48,5 +49,8 @@ Window xfind(Display* d, const std::string& name);
 POINT xorigin(Display* d, Window w);
 // The root window's pixels (0xRRGGBB) of a screen rectangle.
 std::vector<uint32_t> xshot(Display* d, int x, int y, int w, int h);
+// Pixels of the screen, over a top-level window's rectangle (the part on the screen), other
+// than what the layer composes inside its region and the root's colour outside it.
+int xpixelswrong(HWND h);
 // Whether each pixel of a window lies in its bounding shape (w * h values).
 std::vector<bool> xshape(Display* d, Window win, int w, int h);

@@ -9,12 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/spans.h"
 #include "platform/win32/types.h"
 
 namespace plat {
 
 // How an SDL window was last asked to appear.
 enum class sdlshow { hidden, shown, minimised };
+
+// What a window's shape is made from: its size and its region (the layer shows every pixel of
+// the window inside the region).
+struct shapekey {
+  bool set = false;   // a shape was set
+  int w = 0, h = 0;
+  bool region = false;
+  spanset spans;
+};
 
 // The SDL window behind one top-level window of the layer.
 struct sdlwin {
@@ -26,7 +36,9 @@ struct sdlwin {
   bool dirty = true;             // its pixels changed since they were last shown
   bool noactivate = false;       // a pop-up without a caption: never given the focus
   std::string title;             // UTF-8, as last given to SDL
-  std::vector<int> shapefrom;    // the size and region spans of the shape last set; empty: none
+  shapekey shapefrom;            // what the shape last set was made from
+  bool pushall = true;           // the X server's window may not hold what the surface holds
+  std::vector<RECT> changed;     // the boxes of the last frame that changed
 };
 
 struct sdlstate {

@@ -50,7 +50,8 @@ void sdlback::wait(int timeout) {
   sdlsync();
   SDL_Event e;
   if (sdlx11wait(timeout)) {
-    while (SDL_PollEvent(&e)) onevent(e);
+    // What was read is taken as it is, without reading the connection again for each event.
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) onevent(e);
     return;
   }
   int got = timeout < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, timeout);

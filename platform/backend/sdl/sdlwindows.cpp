@@ -2,10 +2,10 @@
 // layer composed them, its position and size, its shape, its stacking and its minimised state.
 // The layer owns the geometry: the SDL windows follow it, never the other way round.
 #include <algorithm>
-#include <climits>
 #include <string>
 
 #include "platform/backend/sdl/sdl_internal.h"
+#include "platform/win32/compose.h"
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
 #include "platform/win32/ui_internal.h"
@@ -47,60 +47,104 @@ SDL_Window* makewindow(window* w, sdlwin& s) {
   return sw;
 }
 
-// What the shape follows: the window's size and its region (the layer shows every pixel of the
-// window inside the region), as numbers to compare from frame to frame.
-std::vector<int> shapesource(HWND win, int w, int h) {
+// Whether the shape set is still the one the window's size and region call for.
+bool sameshape(const shapekey& k, HWND win, int w, int h) {
   const gdiregion* r = regionof(winregion(win));
-  std::vector<int> k = {w, h, r != nullptr};
-  if (r)
-    for (const spanrow& row : r->set.rows) {
-      k.push_back(row.y);
-      for (const span& p : row.spans) k.insert(k.end(), {p.x0, p.x1});
-      k.push_back(INT_MIN);
-    }
-  return k;
+  return k.set && k.w == w && k.h == h && k.region == (r != nullptr) && (!r || spansame(k.spans, r->set));
 }
 
 // The shape of the composed pixels: what the layer shows is opaque, the rest transparent. It is
 // made again only when the window's size or region changed.
-void setshape(HWND win, sdlwin& s, cairo_surface_t* c) {
-  int w = cairo_image_surface_get_width(c), h = cairo_image_surface_get_height(c);
-  std::vector<int> from = shapesource(win, w, h);
-  if (!s.shapefrom.empty() && from == s.shapefrom) return;
+void setshape(HWND win, sdlwin& s) {
+  SIZE z = winsize(win);
+  int w = int(z.cx), h = int(z.cy);
+  if (sameshape(s.shapefrom, win, w, h)) return;
   // On X the region's rectangles are the shape (the same pixels), with no mask worked out.
   if (sdlx11shape(s.win, win, w, h)) {
-    s.shapefrom = std::move(from);
+    const gdiregion* r = regionof(winregion(win));
+    s.shapefrom = {true, w, h, r != nullptr, r ? r->set : spanset{}};
     return;
   }
+  cairo_surface_t* c = wincompose(win);
+  if (!c) return;
   // The composed pixels themselves are the mask: alpha 0 outside what the layer shows.
   SDL_Surface* m = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(c), w, h, 32,
                                                       cairo_image_surface_get_stride(c),
                                                       SDL_PIXELFORMAT_ARGB8888);
-  if (!m) return;
-  SDL_WindowShapeMode mode;
-  mode.mode = ShapeModeBinarizeAlpha;
-  mode.parameters.binarizationCutoff = 1;
-  bool first = s.shapefrom.empty();
-  if (SDL_SetWindowShape(s.win, m, &mode) == 0) s.shapefrom = std::move(from);
-  // The first shape may put the window back where it was created.
-  if (first) SDL_SetWindowPosition(s.win, s.x, s.y);
-  SDL_FreeSurface(m);
+  if (m) {
+    SDL_WindowShapeMode mode;
+    mode.mode = ShapeModeBinarizeAlpha;
+    mode.parameters.binarizationCutoff = 1;
+    bool first = !s.shapefrom.set;
+    if (SDL_SetWindowShape(s.win, m, &mode) == 0) {
+      const gdiregion* r = regionof(winregion(win));
+      s.shapefrom = {true, w, h, r != nullptr, r ? r->set : spanset{}};
+    }
+    // The first shape may put the window back where it was created.
+    if (first) SDL_SetWindowPosition(s.win, s.x, s.y);
+    SDL_FreeSurface(m);
+  }
+  surfgive(c);
 }
 
-// Copies the window as the layer composes it (outside the region it stays transparent, so
-// undrawn where the window cannot be shaped).
-void blit(sdlwin& s, cairo_surface_t* c) {
-  SDL_Surface* out = SDL_GetWindowSurface(s.win);
+// The bits of a composed pixel the window surface holds, when it holds them where the layer
+// composes them (red, green and blue in the low three bytes of a word); 0 when it does not.
+uint32_t samelayout(const SDL_Surface* out) {
+  const SDL_PixelFormat* f = out->format;
+  if (f->BytesPerPixel != 4 || f->Rmask != 0xFF0000u || f->Gmask != 0xFF00u || f->Bmask != 0xFFu) return 0;
+  return 0xFFFFFFu | (f->Amask == 0xFF000000u ? f->Amask : 0);
+}
+
+// Another layout: the whole window composed apart, then converted by SDL and pushed whole.
+void pushconverted(HWND h, SDL_Surface* out, sdlwin& s) {
+  cairo_surface_t* c = wincompose(h);
+  if (!c) return;
   SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
       cairo_image_surface_get_data(c), cairo_image_surface_get_width(c),
       cairo_image_surface_get_height(c), 32, cairo_image_surface_get_stride(c), SDL_PIXELFORMAT_ARGB8888);
-  if (out && src) {
+  if (src) {
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(src, nullptr, out, nullptr);
     SDL_UpdateWindowSurface(s.win);
     s.dirty = false;
+    s.pushall = false;
+    SDL_FreeSurface(src);
   }
-  if (src) SDL_FreeSurface(src);
+  surfgive(c);
+}
+
+// Shows the window as the layer composes it (outside the region it stays transparent, so
+// undrawn where the window cannot be shaped). The layer composes straight into the window
+// surface, which then holds the frame last shown: only the rows that changed are written and
+// pushed to the X server, unless the server's window lost its pixels (exposed, new, resized).
+// A surface SDL made anew holds nothing of ours yet; it is marked as ours once written whole.
+void present(HWND h, sdlwin& s) {
+  SDL_Surface* out = SDL_GetWindowSurface(s.win);
+  if (!out) return;
+  uint32_t keep = samelayout(out);
+  if (!keep) return pushconverted(h, out, s);
+  composetarget t;
+  t.data = static_cast<unsigned char*>(out->pixels);
+  t.stride = size_t(out->pitch);
+  t.w = out->w;
+  t.h = out->h;
+  t.keep = keep;
+  t.known = out->userdata == &s;
+  s.changed.clear();
+  wincomposeinto(h, t, s.changed);
+  out->userdata = &s;
+  s.dirty = false;
+  if (s.pushall || !t.known) {
+    SDL_UpdateWindowSurface(s.win);
+    s.pushall = false;
+    return;
+  }
+  if (s.changed.empty()) return;
+  std::vector<SDL_Rect> rects;
+  rects.reserve(s.changed.size());
+  for (const RECT& r : s.changed)
+    rects.push_back({int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)});
+  SDL_UpdateWindowSurfaceRects(s.win, rects.data(), int(rects.size()));
 }
 
 // The keyboard focus to the main window, when it is on the screen.
@@ -125,8 +169,9 @@ void geometry(window* w, sdlwin& s) {
     s.w = int(z.cx);
     s.h = int(z.cy);
     SDL_SetWindowSize(s.win, s.w, s.h);
-    s.shapefrom.clear();
+    s.shapefrom.set = false;
     s.dirty = true;
+    s.pushall = true;
   }
   if (w->rect.left != s.x || w->rect.top != s.y) {
     s.x = int(w->rect.left);
@@ -156,6 +201,9 @@ void showstate(window* w, sdlwin& s) {
   else
     SDL_ShowWindow(s.win);
   s.show = sdlshow::shown;
+  // A window mapped again shows nothing of what it showed before.
+  s.dirty = true;
+  s.pushall = true;
 }
 
 void syncone(HWND h) {
@@ -166,12 +214,9 @@ void syncone(HWND h) {
   if (!s.win && !(s.win = makewindow(w, s))) return;
   geometry(w, s);
   // The shape is set before the window appears, the pixels once it is there.
-  cairo_surface_t* c = s.dirty ? wincompose(h) : nullptr;
-  if (c && s.shaped) setshape(h, s, c);
+  if (s.dirty && s.shaped) setshape(h, s);
   showstate(w, s);
-  if (!c) return;
-  blit(s, c);
-  surfgive(c);
+  if (s.dirty) present(h, s);
 }
 
 // Raises the shown windows bottom first when the layer's stacking changed.
@@ -238,6 +283,7 @@ void plat::sdlwindowevent(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       s.dirty = true;
+      s.pushall = true;
       break;
     case SDL_WINDOWEVENT_HIDDEN:
       if (s.show == sdlshow::minimised) s.wmhidden = true;
@@ -253,6 +299,8 @@ void plat::sdlwindowevent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_RESTORED:
       if (IsIconic(h) && s.show == sdlshow::minimised && s.wmhidden) {
         s.show = sdlshow::shown;
+        s.dirty = true;
+        s.pushall = true;
         ShowWindow(h, SW_RESTORE);
       }
       break;

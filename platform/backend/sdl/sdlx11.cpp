@@ -105,13 +105,11 @@ bool plat::sdlx11wait(int timeout) {
   if (!d) return false;
   SDL_PumpEvents();
   // Events already read from the connection wait in Xlib's queue, not on the socket.
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(d, QueuedAlready) > 0) {
-    SDL_PumpEvents();
-    return true;
-  }
+  if (XEventsQueued(d, QueuedAlready) > 0) SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
   pollfd p = {ConnectionNumber(d), POLLIN, 0};
-  poll(&p, 1, timeout < 0 ? -1 : timeout);
-  SDL_PumpEvents();
+  // Nothing came (the loop's wait for nothing, between two frames): no more to read.
+  if (poll(&p, 1, timeout < 0 ? -1 : timeout) > 0) SDL_PumpEvents();
   return true;
 }
 

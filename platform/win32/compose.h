@@ -1,0 +1,35 @@
+// Composing a window as it is shown (its surface, its visible children over it, nothing outside
+// its region), into a new surface (wincompose, window_internal.h) or straight into pixels a
+// screen keeps, where only what changed is written.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/win32/types.h"
+
+namespace plat {
+
+// 32-bit pixels held by a screen, laid out as cairo's ARGB32 (0xAARRGGBB in a word).
+struct composetarget {
+  unsigned char* data = nullptr;
+  size_t stride = 0;  // bytes from a row to the next
+  int w = 0, h = 0;
+  uint32_t keep = 0xFFFFFFFFu;  // the bits of a composed pixel the screen holds (the others 0)
+  bool known = false;           // it holds the last composition: rows alike are left alone
+};
+
+// Composes window h into t (the part both cover): every pixel as wincompose gives it, ANDed
+// with keep. The boxes written are added to changed (window coordinates): rows that follow
+// one another make one box, spanning the columns changed in any of them. All of t's rows are
+// written when it is not known. False for a stale handle.
+bool wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& changed);
+
+// The general way, through cairo, for windows the direct way does not take (surfaces of other
+// formats): the same pixels as wincompose.
+cairo_surface_t* wincomposecairo(HWND h);
+
+}  // namespace plat
