@@ -246,6 +246,8 @@ void fontpreload() {
   });
 }
 
+void fontpreloaded() { fontloaded(); }
+
 bool fontpindefault() {
   static const char* const files[] = {
       "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",

@@ -78,6 +78,8 @@ bool fontpindefault();
 // Starts reading the system's font configuration on a thread of its own, so that the first font
 // made finds it read (and waits for the rest); the fonts matched are the same as without.
 void fontpreload();
+// Waits until the configuration started by fontpreload is read (at once when none is being read).
+void fontpreloaded();
 
 // Converts Windows-1252 bytes (the layer's texts) to UTF-8 (what cairo and the backends take).
 std::string cp1252toutf8(const char* s, int len);

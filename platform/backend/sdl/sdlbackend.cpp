@@ -106,9 +106,15 @@ struct nocompose {
   nocompose& operator=(const nocompose&) = delete;
 };
 
+// The fonts' configuration is read while the display starts. Its thread reads the environment,
+// so the compose setting is put back only once that thread is done: the environment is never
+// changed while another thread reads it.
 bool sdlinit() {
   nocompose quick;
-  return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  fontpreload();
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  fontpreloaded();
+  return ok;
 }
 
 sdlback* start() {
@@ -125,8 +131,6 @@ sdlback* start() {
   // the window, losing its shape and position.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetMainReady();
-  // The fonts' configuration is read while the display starts.
-  fontpreload();
   if (!sdlinit()) {
     const char* d = envset("DISPLAY")           ? std::getenv("DISPLAY")
                     : envset("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY")
