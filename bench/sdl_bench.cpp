@@ -30,6 +30,7 @@
 #include "platform/backend/sdl/sdl.h"
 #include "screen/appmode.h"
 #include "tests/childread.h"
+#include "tests/sdl/relaybackend.h"
 #include "tests/sdl/xvfbserver.h"
 
 using namespace gamedrive;
@@ -38,25 +39,15 @@ namespace {
 
 // The SDL backend with a script run whenever the game's loop would wait; when the script has
 // nothing more to do the loop ends.
-struct scriptedsdl final : plat::backend {
-  plat::backend* real = plat::sdlbackend();
+struct scriptedsdl final : relaybackend {
   std::function<bool()> idle;
-  const char* name() override { return real->name(); }
-  uint32_t ticks() override { return real->ticks(); }
-  void sleep(uint32_t ms) override { real->sleep(ms); }
-  void beep(uint32_t freq, uint32_t ms) override { real->beep(freq, ms); }
-  int screenw() override { return real->screenw(); }
-  int screenh() override { return real->screenh(); }
+  scriptedsdl() : relaybackend(plat::sdlbackend()) {}
   void wait(int) override {
     if (idle && idle()) return real->wait(0);
     idle = nullptr;
     PostQuitMessage(0);
     real->wait(0);
   }
-  void windowchanged(HWND top) override { real->windowchanged(top); }
-  void cursorchanged(HCURSOR c) override { real->cursorchanged(c); }
-  void boxopened(HWND b, const char* c, const char* t, UINT f) override { real->boxopened(b, c, t, f); }
-  void boxclosed(HWND b, int a) override { real->boxclosed(b, a); }
 };
 
 scriptedsdl* backend = nullptr;

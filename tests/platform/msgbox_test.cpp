@@ -8,6 +8,7 @@
 #include "platform/headless.h"
 #include "platform/win.h"
 #include "platform/win32/window_internal.h"
+#include "tests/envvar.h"
 #include "tests/platform/window_fixture.h"
 
 using namespace plat;
@@ -163,10 +164,7 @@ TEST_P(msgboxlang, ButtonsAreInTheUsersLanguage) {
   for (int i = 0; i < 4; ++i) {
     const char* v = std::getenv(names[i]);
     saved.push_back(v ? v : "");
-    if (values[i])
-      setenv(names[i], values[i], 1);
-    else
-      unsetenv(names[i]);
+    setorunset(names[i], values[i]);
   }
   std::string yes, no, cancel;
   std::filesystem::create_directories("screens");
@@ -179,11 +177,7 @@ TEST_P(msgboxlang, ButtonsAreInTheUsersLanguage) {
               MB_YESNO | MB_ICONHAND | MB_DEFBUTTON2);
   hlboxanswer(0, [&](HWND box) { cancel = hltext(boxbutton(box, IDCANCEL)); });
   MessageBoxA(nullptr, "Save the grid?", "cap", MB_OKCANCEL | MB_ICONQUESTION);
-  for (int i = 0; i < 4; ++i)
-    if (saved[i].empty())
-      unsetenv(names[i]);
-    else
-      setenv(names[i], saved[i].c_str(), 1);
+  for (int i = 0; i < 4; ++i) setorunset(names[i], saved[i].empty() ? nullptr : saved[i].c_str());
   EXPECT_EQ(yes, c.yes);
   EXPECT_EQ(no, c.no);
   EXPECT_EQ(cancel, c.cancel);

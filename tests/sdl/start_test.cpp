@@ -8,6 +8,7 @@
 
 #include "platform/backend/sdl/sdl.h"
 #include "platform/win.h"
+#include "tests/envvar.h"
 
 using namespace plat;
 
@@ -68,10 +69,7 @@ TEST_F(sdlstart, WithoutASoundCardTheFirstBeepSaysSoInOneLine) {
     EXPECT_EXIT(
         {
           setenv("SDL_VIDEODRIVER", "dummy", 1);
-          if (driver)
-            setenv("SDL_AUDIODRIVER", driver, 1);
-          else
-            unsetenv("SDL_AUDIODRIVER");
+          setorunset("SDL_AUDIODRIVER", driver);
           backendset(sdlbackend());
           Beep(800, 10);
           Beep(900, 10);
@@ -112,10 +110,7 @@ TEST_F(sdlstart, TheComposeTableSettingIsPutBackOnceTheDisplayIsUp) {
     EXPECT_EXIT(
         {
           setenv("SDL_VIDEODRIVER", "dummy", 1);
-          if (user)
-            setenv("XCOMPOSEFILE", user, 1);
-          else
-            unsetenv("XCOMPOSEFILE");
+          setorunset("XCOMPOSEFILE", user);
           backendset(sdlbackend());
           const char* now = std::getenv("XCOMPOSEFILE");
           bool same = user ? now && std::string(now) == user : now == nullptr;

@@ -21,6 +21,7 @@
 #include "screen/backbuf.h"
 #include "screen/pagedc.h"
 #include "screen/shellstate.h"
+#include "tests/sdl/relaybackend.h"
 #include "tests/sdl/xvfb_fixture.h"
 #include "tests/workdir_fixture.h"
 
@@ -36,25 +37,13 @@ struct step {
 
 // The SDL backend running one step at a time from the game's loop: a step's frame must reach
 // the server (within a few seconds) before the next one runs; after the last the loop ends.
-struct steppedsdl final : plat::backend {
-  plat::backend* real = plat::sdlbackend();
+struct steppedsdl final : relaybackend {
   std::vector<step> steps;
   size_t next = 0;
   bool checking = false;
   clk::time_point since;
   int checked = 0;
-
-  const char* name() override { return real->name(); }
-  uint32_t ticks() override { return real->ticks(); }
-  void sleep(uint32_t ms) override { real->sleep(ms); }
-  void beep(uint32_t freq, uint32_t ms) override { real->beep(freq, ms); }
-  int screenw() override { return real->screenw(); }
-  int screenh() override { return real->screenh(); }
-  void windowchanged(HWND top) override { real->windowchanged(top); }
-  void present() override { real->present(); }
-  void cursorchanged(HCURSOR c) override { real->cursorchanged(c); }
-  void boxopened(HWND b, const char* c, const char* t, UINT f) override { real->boxopened(b, c, t, f); }
-  void boxclosed(HWND b, int a) override { real->boxclosed(b, a); }
+  steppedsdl() : relaybackend(plat::sdlbackend()) {}
 
   void wait(int) override {
     if (checking) {
