@@ -529,12 +529,6 @@ static int keyorder(const char* a, const char* b) {
   }
 }
 
-// The same for texts that are their own keys (bytes compared unsigned, as the keys are).
-static int bytesorder(const char* a, const char* b) {
-  int c = std::strcmp(a, b);
-  return c < 0 ? -1 : c > 0;
-}
-
 // A stable sort; short runs (the usual case) by insertion, without a buffer.
 template <class Less>
 static void stablesort(std::vector<const char*>& v, Less less) {
@@ -547,23 +541,13 @@ static void stablesort(std::vector<const char*>& v, Less less) {
   }
 }
 
-static bool haslower(const std::vector<const char*>& texts) {
-  for (const char* t : texts)
-    for (; *t; ++t)
-      if (*t >= 'a' && *t <= 'z') return true;
-  return false;
-}
-
 // As lstsort: a stable sort of the reversed texts by their name keys; then as lstdedupe.
-// Texts without small letters are their own keys: they are compared as they are.
 void lstsortuniqtexts(std::vector<const char*>& texts) {
   std::reverse(texts.begin(), texts.end());
-  bool folded = haslower(texts);
-  auto order = [folded](const char* a, const char* b) { return folded ? keyorder(a, b) : bytesorder(a, b); };
-  stablesort(texts, [&](const char* a, const char* b) { return order(a, b) < 0; });
+  stablesort(texts, [](const char* a, const char* b) { return keyorder(a, b) < 0; });
   size_t kept = 0;
   for (const char* t : texts)
-    if (kept == 0 || order(texts[kept - 1], t) != 0) texts[kept++] = t;
+    if (kept == 0 || keyorder(texts[kept - 1], t) != 0) texts[kept++] = t;
   texts.resize(kept);
 }
 
