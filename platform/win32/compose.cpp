@@ -167,17 +167,20 @@ cairo_surface_t* plat::wincomposecairo(HWND h) {
   return out;
 }
 
+// Into a surface of its own: the composition written whole.
 cairo_surface_t* plat::wincompose(HWND h) {
-  window* w = winget(h);
-  if (!w) return nullptr;
-  if (!direct(w)) return wincomposecairo(h);
-  layer top(w);
-  if (!planned(w, top)) return wincomposecairo(h);
-  cairo_surface_t* out = surftake(CAIRO_FORMAT_ARGB32, top.size.cx, top.size.cy);
+  if (!winget(h)) return nullptr;
+  SIZE s = winsize(h);
+  cairo_surface_t* out = surftake(CAIRO_FORMAT_ARGB32, s.cx, s.cy);
   if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) return out;
   cairo_surface_flush(out);
-  surfview to(out);
-  for (int y = 0; y < top.size.cy; ++y) rowof(top, y, 0, int(top.size.cx), to.row(y));
+  composetarget t;
+  t.data = cairo_image_surface_get_data(out);
+  t.stride = size_t(cairo_image_surface_get_stride(out));
+  t.w = int(s.cx);
+  t.h = int(s.cy);
+  std::vector<RECT> written;
+  wincomposeinto(h, t, written);
   cairo_surface_mark_dirty(out);
   return out;
 }
