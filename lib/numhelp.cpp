@@ -124,8 +124,6 @@ int hexs(char* out, int width, int v) {
 int hexcat(char* t, int width, int v) { return hexs(t + std::strlen(t), width, v); }
 
 // Characters and small texts.
-char upch(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-char lowch(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 char ctrldot(char c) { return c >= 0 && c <= 31 ? '.' : c; }
 int ishex(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');

@@ -54,8 +54,9 @@ int hexs(char* out, int width, int v);
 int hexcat(char* t, int width, int v);
 
 // Characters and small texts.
-char upch(char c);
-char lowch(char c);
+// Inline: names are compared and sorted through upch a character at a time.
+inline char upch(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+inline char lowch(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 char ctrldot(char c);
 int ishex(char c);
 char* sdup(const char* s);            // caller-owned, released with freebuf
