@@ -16,9 +16,9 @@ constexpr double collimit = 1 << 30;
 int colclamp(double x) { return int(std::clamp(x, -collimit, collimit)); }
 
 // Sorts and merges the spans of one row, dropping empty ones.
-std::vector<span> normalise(std::vector<span> v) {
+spanrun normalise(std::vector<span>& v) {
   std::sort(v.begin(), v.end(), [](const span& a, const span& b) { return a.x0 < b.x0; });
-  std::vector<span> out;
+  spanrun out;
   for (const span& s : v) {
     if (s.x0 >= s.x1) continue;
     if (!out.empty() && s.x0 <= out.back().x1)
@@ -72,6 +72,9 @@ void piecejoin(std::vector<spanpiece>& pieces, int y, int x0, int x1) {
 // The set of pieces sorted by row, each row's disjoint and in order.
 spanset setofpieces(const std::vector<spanpiece>& pieces) {
   spanset s;
+  size_t rows = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) rows += i == 0 || pieces[i].y != pieces[i - 1].y;
+  s.rows.reserve(rows);
   for (const spanpiece& p : pieces) {
     if (s.rows.empty() || s.rows.back().y != p.y) s.rows.push_back({p.y, {}});
     s.rows.back().spans.push_back({p.x0, p.x1});
@@ -125,12 +128,12 @@ bool capsulerow(const capsule& k, double y, double& lo, double& hi) {
 
 // One row of a combination: a sweep over the span edges of both rows, in order, keeping
 // whether each row covers the pixels from the current edge on.
-std::vector<span> combinerow(const std::vector<span>& a, const std::vector<span>& b, spanop op) {
-  auto edge = [](const std::vector<span>& v, size_t k) { return k & 1 ? v[k / 2].x1 : v[k / 2].x0; };
+spanrun combinerow(const spanrun& a, const spanrun& b, spanop op) {
+  auto edge = [](const spanrun& v, size_t k) { return k & 1 ? v[k / 2].x1 : v[k / 2].x0; };
   size_t ka = 0, kb = 0, na = 2 * a.size(), nb = 2 * b.size();
   bool ina = false, inb = false, cur = false;
   int start = 0;
-  std::vector<span> out;
+  spanrun out;
   while (ka < na || kb < nb) {
     int x = std::min(ka < na ? edge(a, ka) : INT32_MAX, kb < nb ? edge(b, kb) : INT32_MAX);
     for (; ka < na && edge(a, ka) == x; ++ka) ina = (ka & 1) == 0;
@@ -191,7 +194,7 @@ spanset spanbuilddone(spanbuilder& b) {
     int y = b.pieces[i].y;
     row.clear();
     for (; i < b.pieces.size() && b.pieces[i].y == y; ++i) row.push_back({b.pieces[i].x0, b.pieces[i].x1});
-    std::vector<span> merged = normalise(row);
+    spanrun merged = normalise(row);
     if (!merged.empty()) s.rows.push_back({y, std::move(merged)});
   }
   b.pieces.clear();
@@ -204,6 +207,7 @@ spanset spanrect(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   if (left == right) return s;
   int x0 = colclamp(left), x1 = colclamp(right);
+  s.rows.reserve(size_t(std::max(0, rowclamp(bottom) - rowclamp(top))));
   for (int y = rowclamp(top); y < rowclamp(bottom); ++y) s.rows.push_back({y, {{x0, x1}}});
   return s;
 }
@@ -325,14 +329,14 @@ spanset spanthin(const POINT* pts, int n, bool closed) {
 spanset spancombine(const spanset& a, const spanset& b, spanop op) {
   spanset out;
   size_t ia = 0, ib = 0;
-  const std::vector<span> none;
+  const spanrun none;
   while (ia < a.rows.size() || ib < b.rows.size()) {
     int ya = ia < a.rows.size() ? a.rows[ia].y : INT32_MAX;
     int yb = ib < b.rows.size() ? b.rows[ib].y : INT32_MAX;
     int y = std::min(ya, yb);
-    const std::vector<span>& ra = ya == y ? a.rows[ia++].spans : none;
-    const std::vector<span>& rb = yb == y ? b.rows[ib++].spans : none;
-    std::vector<span> row = combinerow(ra, rb, op);
+    const spanrun& ra = ya == y ? a.rows[ia++].spans : none;
+    const spanrun& rb = yb == y ? b.rows[ib++].spans : none;
+    spanrun row = combinerow(ra, rb, op);
     if (!row.empty()) out.rows.push_back({y, std::move(row)});
   }
   return out;

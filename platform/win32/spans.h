@@ -3,6 +3,8 @@
 // Pixel (x, y) is the integer point (x, y); a span [x0, x1) covers columns x0..x1-1.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/win32/types.h"
@@ -14,9 +16,83 @@ struct span {
   int x1;
 };
 
+// The spans of one row. Most rows of the game's shapes hold one or two, so the first two are
+// kept in place and only a row with more takes memory of its own: a region of a thousand rows
+// is then made and dropped without a thousand allocations.
+class spanrun {
+ public:
+  spanrun() = default;
+  spanrun(std::initializer_list<span> l) {
+    for (const span& s : l) push_back(s);
+  }
+  spanrun(const spanrun& o) { append(o); }
+  spanrun(spanrun&& o) noexcept { take(o); }
+  spanrun& operator=(const spanrun& o) {
+    if (this != &o) clear(), append(o);
+    return *this;
+  }
+  spanrun& operator=(spanrun&& o) noexcept {
+    if (this != &o) release(), take(o);
+    return *this;
+  }
+  ~spanrun() { release(); }
+
+  size_t size() const { return n; }
+  bool empty() const { return n == 0; }
+  span* begin() { return data(); }
+  span* end() { return data() + n; }
+  const span* begin() const { return data(); }
+  const span* end() const { return data() + n; }
+  span& operator[](size_t i) { return data()[i]; }
+  const span& operator[](size_t i) const { return data()[i]; }
+  span& front() { return data()[0]; }
+  const span& front() const { return data()[0]; }
+  span& back() { return data()[n - 1]; }
+  const span& back() const { return data()[n - 1]; }
+  void clear() { n = 0; }
+  void push_back(const span& s) {
+    if (n == cap) grow();
+    data()[n++] = s;
+  }
+
+ private:
+  static constexpr size_t inplace = 2;
+  span in[inplace] = {};
+  span* heap = nullptr;
+  size_t n = 0, cap = inplace;
+
+  span* data() { return heap ? heap : in; }
+  const span* data() const { return heap ? heap : in; }
+  void grow() {
+    span* m = new span[cap * 2];
+    std::copy(begin(), end(), m);
+    delete[] heap;
+    heap = m;
+    cap *= 2;
+  }
+  void append(const spanrun& o) {
+    for (const span& s : o) push_back(s);
+  }
+  void release() {
+    delete[] heap;
+    heap = nullptr;
+    n = 0;
+    cap = inplace;
+  }
+  void take(spanrun& o) {
+    heap = o.heap;
+    n = o.n;
+    cap = o.cap;
+    if (!heap) std::copy(o.in, o.in + n, in);
+    o.heap = nullptr;
+    o.n = 0;
+    o.cap = inplace;
+  }
+};
+
 struct spanrow {
   int y;
-  std::vector<span> spans;  // sorted, disjoint, not touching, never empty
+  spanrun spans;  // sorted, disjoint, not touching, never empty
 };
 
 struct spanset {

@@ -136,3 +136,63 @@ TEST(Spans, UnionOfManyMatchesCombiningInTurn) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::pair<int, int>> pairsof(const plat::spanrun& r) {
+  std::vector<std::pair<int, int>> v;
+  for (const plat::span& s : r) v.emplace_back(s.x0, s.x1);
+  return v;
+}
+
+// A row's spans kept in place up to two, on the heap beyond: every way a row is filled,
+// copied, moved and assigned keeps the same spans as a vector would, across that boundary.
+TEST(Spans, RowSpansKeepTheirContentsInPlaceAndOnTheHeap) {
+  for (int n : {0, 1, 2, 3, 5, 9}) {
+    SCOPED_TRACE(n);
+    plat::spanrun r;
+    std::vector<std::pair<int, int>> want;
+    for (int i = 0; i < n; ++i) {
+      r.push_back({3 * i, 3 * i + 2});
+      want.emplace_back(3 * i, 3 * i + 2);
+    }
+    ASSERT_EQ(r.size(), size_t(n));
+    EXPECT_EQ(pairsof(r), want);
+    if (n) EXPECT_EQ(r.back().x1, 3 * n - 1);
+
+    plat::spanrun copy(r);
+    EXPECT_EQ(pairsof(copy), want);
+    copy.push_back({100, 101});  // the copy is its own
+    EXPECT_EQ(pairsof(r), want);
+
+    plat::spanrun moved(std::move(copy));
+    EXPECT_EQ(moved.size(), size_t(n + 1));
+    EXPECT_EQ(moved.back().x0, 100);
+    EXPECT_TRUE(copy.empty());
+
+    plat::spanrun small = {{7, 8}}, big = {{1, 2}, {4, 5}, {7, 8}, {10, 11}};
+    small = r;
+    EXPECT_EQ(pairsof(small), want);
+    big = std::move(moved);
+    EXPECT_EQ(big.size(), size_t(n + 1));
+    const plat::spanrun& same = big;
+    big = same;  // assigned to itself, unchanged
+    EXPECT_EQ(big.size(), size_t(n + 1));
+    EXPECT_EQ(big[0].x0, n ? 0 : 100);
+  }
+}
+
+// Rows moved as a row vector grows keep their spans.
+TEST(Spans, RowsKeepTheirSpansWhenTheSetGrows) {
+  spanset s;
+  for (int y = 0; y < 50; ++y) {
+    s.rows.push_back({y, {}});
+    for (int k = 0; k <= y % 4; ++k) s.rows.back().spans.push_back({10 * k, 10 * k + y % 7 + 1});
+  }
+  for (int y = 0; y < 50; ++y) {
+    ASSERT_EQ(s.rows[y].spans.size(), size_t(y % 4 + 1));
+    for (int k = 0; k <= y % 4; ++k) EXPECT_EQ(s.rows[y].spans[k].x1, 10 * k + y % 7 + 1);
+  }
+}
+
+}  // namespace
