@@ -1,7 +1,5 @@
 #include "lattice/hexpos.h"
 
-#include <string>
-
 hexpos scratchpos;
 
 hexpos::hexpos() { hexposinit(*this); }
@@ -50,9 +48,14 @@ static void readsteps(int16_t* count, const char* path) {
 }
 
 void hexposparse(hexpos& p, const char* path) {
+  hexposcounts(p, path);
+  txtclear(p.text);
+}
+
+void hexposcounts(hexpos& p, const char* path) {
   for (int16_t& c : p.count) c = 0;
   readsteps(p.count, path);
-  countschanged(p, 1);
+  countschanged(p, 0);
 }
 
 // Takes min(count[a], count[b]) from both, adding it to count[to] when to >= 0; 1 when any.
@@ -78,23 +81,37 @@ void pathnorm(hexpos& p) {
   p.compactcached = 0;
 }
 
-static void writepath(hexpos& p, int compact) {
-  std::string s;
+int pathform(const int16_t* count, int compact, char* out) {
+  int len = 0;
   for (int i = 0; i < 6; ++i) {
     char letter = static_cast<char>('A' + i);
-    int n = p.count[i];
+    int n = count[i];
     if (!compact) {
-      if (n > 0) s.append(static_cast<size_t>(n), letter);
+      for (; n > 0; --n) {
+        if (out) out[len] = letter;
+        ++len;
+      }
       continue;
     }
     while (n > 0) {
       int d = n < 9 ? n : 9;
-      s += letter;
-      if (d > 1) s += static_cast<char>('0' + d);
+      if (out) out[len] = letter;
+      ++len;
+      if (d > 1) {
+        if (out) out[len] = static_cast<char>('0' + d);
+        ++len;
+      }
       n -= d;
     }
   }
-  txtset(p.text, s.c_str());
+  if (out) out[len] = 0;
+  return len;
+}
+
+// The text is sized first, then written in place: one buffer, exactly as long as the path.
+static void writepath(hexpos& p, int compact) {
+  txtreserve(p.text, pathform(p.count, compact, nullptr));
+  pathform(p.count, compact, txtstr(p.text));
   p.compactcached = static_cast<uint8_t>(compact ? 1 : 0);
   p.longcached = static_cast<uint8_t>(compact ? 0 : 1);
 }

@@ -27,10 +27,16 @@ void hexposdone(hexpos& p);
 // Reading: letters A..F (either case) step once each; a digit n after a letter makes it n
 // steps; anything else (0, ':', ' ', ...) ends the path.
 void hexposparse(hexpos& p, const char* path);
+// The same counts and marks, the text left as it was for a caller that writes the path
+// elsewhere (pathform); the next pathcompact or pathlong rewrites it, as after a parse.
+void hexposcounts(hexpos& p, const char* path);
 
 void pathnorm(hexpos& p);  // at most two counts, of adjacent directions, stay non-zero
 char* pathcompact(hexpos& p, txt& out);  // normal form, letters A..F, runs of up to 9: 'A9A3'
 char* pathlong(hexpos& p, txt& out);     // normal form, each step one letter: 'AAAB'
+// The path of normalised counts written into out (compact or long), NUL-terminated; its
+// length. A null out only measures.
+int pathform(const int16_t* count, int compact, char* out);
 
 // Pixel offsets through the position's outline (counts as they are, normalised or not).
 int16_t pathdx(const hexpos& p);

@@ -1,6 +1,8 @@
 #include "lattice/latnames.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "lattice/hexpos.h"
 #include "lib/ctextedit.h"
@@ -11,19 +13,26 @@
 
 chartab rot60tab, rot120tab, rot180tab, flipxtab, flipytab;
 
-// Reads the path at the front of a name into scratchpos and writes it in the mode's form
-// into scratchpos's own text.
-static const char* scratchpath(char mode, const char* name) {
-  hexposparse(scratchpos, name);
-  if (mode == 'C') return pathcompact(scratchpos, scratchpos.text);
-  return pathlong(scratchpos, scratchpos.text);
-}
-
 // Path of the name + its suffix (from the first colon on), the mark in front when asked.
+// The name is read into scratchpos and, when the whole fits, put together on the stack and
+// stored with one allocation; a longer one goes through scratchpos's own text.
 static char* joinname(txt& out, char mode, int mark, const char* work) {
   const char* colon = std::strchr(work, ':');
-  const char* path = scratchpath(mode, work);
-  return txtset3(out, mark ? "X" : "", path, colon ? colon : "");
+  const char* suffix = colon ? colon : "";
+  hexposcounts(scratchpos, work);
+  pathnorm(scratchpos);
+  int compact = mode == 'C';
+  size_t pathn = size_t(pathform(scratchpos.count, compact, nullptr)), suffixn = std::strlen(suffix);
+  char name[160];
+  if (1 + pathn + suffixn >= sizeof name) {
+    const char* path = compact ? pathcompact(scratchpos, scratchpos.text) : pathlong(scratchpos, scratchpos.text);
+    return txtset3(out, mark ? "X" : "", path, suffix);
+  }
+  char* w = name;
+  if (mark) *w++ = 'X';
+  w += pathform(scratchpos.count, compact, w);
+  std::memcpy(w, suffix, suffixn + 1);
+  return txtset(out, name);
 }
 
 static const char* const cellkinds[] = {":BC", "C:AF", ":CD", "D:AB", ":DE", "D:AF", ":EF", "E:AB"};
@@ -99,6 +108,20 @@ char* canonedge(txt& out, char mode, const char* name) {
 }
 
 char* canonlong(txt& out, const char* name) { return canonname(out, 'D', name); }
+
+char* canonlongof(txt& out, const char* a, const char* b) {
+  size_t an = a ? std::strlen(a) : 0, bn = b ? std::strlen(b) : 0;
+  char joined[shortname + 2];
+  if (an + bn >= sizeof joined) {
+    txt t;
+    txtset2(t, a, b);
+    return canonlong(out, txtstr(t));
+  }
+  if (an) std::memcpy(joined, a, an);
+  if (bn) std::memcpy(joined + an, b, bn);
+  joined[an + bn] = 0;
+  return canonlong(out, joined);
+}
 char* canonedgelong(txt& out, const char* name) { return canonedge(out, 'D', name); }
 char* canonself(txt& t) { return canonlong(t, txtstr(t)); }
 
@@ -164,23 +187,21 @@ char* pathprefix(txt& out, const char* name, const char* path) {
 
 // out := for each suffix, the canonical long name of prefix + suffix, followed by a comma.
 static char* prefixeach(txt& out, const char* prefix, const char* const* suffixes, int n) {
-  txt list, item, name;
+  txt item;
+  std::string list;
   for (int i = 0; i < n; ++i) {
-    txtset2(name, prefix, suffixes[i]);
-    canonlong(item, txtstr(name));
-    txtcat2(list, txtstr(item), ",");
+    canonlongof(item, prefix, suffixes[i]);
+    list.append(txtstr(item)).push_back(',');
   }
-  txtswap(out, list);
-  return txtstr(out);
+  return txtset(out, list.c_str());
 }
 
 // For a cell P:AB (ab) or any other cell name (af): the suffixes put behind its path P, the
 // name without its last three characters.
 static char* aroundcell(txt& out, const char* cell, const char* const* ab,
                         const char* const* af) {
-  txt p;
-  txtsetn(p, cell, slen(cell) - 3);
-  return prefixeach(out, txtstr(p), endsci(cell, ":AB") ? ab : af, 3);
+  std::string p(cell ? cell : "", size_t(std::max(slen(cell) - 3, 0)));
+  return prefixeach(out, p.c_str(), endsci(cell, ":AB") ? ab : af, 3);
 }
 
 char* cellhexes(txt& out, const char* cell) {
@@ -197,9 +218,8 @@ char* edgenbrs(txt& out, const char* cell) {
 
 char* nbrpoints(txt& out, const char* point) {
   static const char* const dirs[6] = {"A", "B", "C", "D", "E", "F"};
-  txt p;
-  txtset(p, point);
-  return prefixeach(out, txtstr(p), dirs, 6);
+  std::string p(point ? point : "");  // point may be out's own text
+  return prefixeach(out, p.c_str(), dirs, 6);
 }
 
 void nbrpointsin(txtlist& out, const txtlist& l, const char* point) {

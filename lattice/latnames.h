@@ -15,6 +15,7 @@ struct txtlist;
 char* canonname(txt& out, char mode, const char* name);    // points and cells
 char* canonedge(txt& out, char mode, const char* name);    // edges and straight runs
 char* canonlong(txt& out, const char* name);
+char* canonlongof(txt& out, const char* a, const char* b);  // canonlong of a followed by b
 char* canonedgelong(txt& out, const char* name);
 char* canonself(txt& t);                                    // canonlong in place
 void canonkind(txt& t);      // cell suffix sorted, then P:BC, P:CD, P:DE, P:EF renamed

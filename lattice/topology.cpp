@@ -13,14 +13,16 @@
 
 // A marked hexagon (its name starting with X) has the same cells: the mark is dropped.
 void hexcells(txt& out, const char* point) {
-  txt res, joined, name;
+  txt name;
+  std::string res, joined;
   foritems(txtstr(relcells), [&](const char* rel) {
-    txtset2(joined, point, rel);
-    txtrepl(joined, "X", "");  // the search ignores case
-    canonlong(name, txtstr(joined));
-    txtcat2(res, txtstr(name), ",");
+    joined.assign(point ? point : "").append(rel);
+    size_t x = joined.find_first_of("Xx");  // the first one, either case
+    if (x != std::string::npos) joined.erase(x, 1);
+    canonlong(name, joined.c_str());
+    res.append(txtstr(name)).push_back(',');
   });
-  txtset(out, txtstr(res));
+  txtset(out, res.c_str());
 }
 
 int hexcellcount(const char* point, const txtlist& l) {

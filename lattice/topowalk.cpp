@@ -2,11 +2,7 @@
 
 #include "lattice/latnames.h"
 
-void relat(txt& out, const char* point, const char* rel) {
-  txt joined;
-  txtset2(joined, point, rel);
-  canonlong(out, txtstr(joined));
-}
+void relat(txt& out, const char* point, const char* rel) { canonlongof(out, point, rel); }
 
 int relin(const txtlist& l, const char* point, const char* rel) {
   txt name;

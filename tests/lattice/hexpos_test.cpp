@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "lib/ctextedit.h"
+
 namespace {
 
 std::string longof(const char* path) {
@@ -85,6 +87,37 @@ TEST(HexPos, CachesTheLastWrittenForm) {
   EXPECT_EQ(p.longcached, 0);
   EXPECT_STREQ(txtstr(p.text), "");
   EXPECT_STREQ(pathlong(p, p.text), "C");  // the position's own text as output
+  // Counts read without emptying the text: the old text is no longer taken for the path.
+  hexposcounts(p, "DD");
+  EXPECT_EQ(p.longcached, 0);
+  EXPECT_STREQ(pathlong(p, out), "DD");
+  hexposcounts(p, "E2");
+  EXPECT_STREQ(pathcompact(p, out), "E2");
+  EXPECT_STREQ(pathlong(p, out), "EE");
+}
+
+// The path of normalised counts written into a buffer, or only measured: both forms, the
+// origin writing nothing, runs of nine cut in the compact form.
+TEST(HexPos, PathIntoABuffer) {
+  struct {
+    const char* path;
+    const char* longform;
+    const char* compact;
+  } cases[] = {{"", "", ""},           {"AD", "", ""},        {"A2B", "AAB", "A2B"},
+               {"CFF", "F", "F"},      {"A9A3", "AAAAAAAAAAAA", "A9A3"},
+               {"B9B", "BBBBBBBBBB", "B9B"}, {"ACE", "", ""},  {"a2f", "AAF", "A2F"}};
+  for (const auto& c : cases) {
+    hexpos p;
+    hexposparse(p, c.path);
+    pathnorm(p);
+    for (int compact : {0, 1}) {
+      const char* want = compact ? c.compact : c.longform;
+      char buf[40] = "stale";
+      EXPECT_EQ(pathform(p.count, compact, nullptr), slen(want)) << c.path;
+      EXPECT_EQ(pathform(p.count, compact, buf), slen(want)) << c.path;
+      EXPECT_STREQ(buf, want) << c.path << " " << compact;
+    }
+  }
 }
 
 TEST(HexPos, PixelOffsetsDoNotDependOnTheWriting) {

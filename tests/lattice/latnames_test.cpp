@@ -99,6 +99,29 @@ TEST(LatNames, LongNamesComeOutAsShortOnes) {
   }
 }
 
+// A name is put together on the stack up to a path of some 150 steps and as a text beyond:
+// paths of every length around that limit, in both forms, with and without the mark.
+TEST(LatNames, LongPathsComeOutWhole) {
+  for (int n = 140; n <= 175; ++n) {
+    std::string compact;
+    for (int left = n; left > 0; left -= 9) compact += left >= 9 ? "A9" : "A" + std::to_string(left);
+    compact.erase(compact.find_last_not_of('1') + 1);  // "A1" reads as one step A, the same
+    std::string steps(size_t(n), 'A');
+    std::string wantcompact;
+    for (int left = n; left > 0; left -= 9)
+      wantcompact += left >= 9 ? "A9" : left > 1 ? "A" + std::to_string(left) : "A";
+    for (const char* mark : {"", "X"}) {
+      std::string name = mark + compact + ":BA";
+      txt out;
+      EXPECT_EQ(std::string(canonname(out, 'D', name.c_str())), mark + steps + ":AB") << n;
+      EXPECT_EQ(std::string(canonname(out, 'C', name.c_str())), mark + wantcompact + ":AB") << n;
+    }
+    txt out;
+    // P:D is PD:A, a step back.
+    EXPECT_EQ(std::string(canonedge(out, 'D', (compact + ":D").c_str())), steps.substr(1) + ":A") << n;
+  }
+}
+
 TEST(LatNames, CanonSelfInPlace) {
   txt t;
   txtset(t, "BA:CB");
