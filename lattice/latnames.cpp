@@ -47,8 +47,13 @@ static void renamekinds(txt& t, const char* const* kinds, int pairs) {
 // The same in a buffer holding one colon, with room for one more byte: the suffix, found
 // at its end, is the first place the renaming finds.
 static void renamekindsat(char* s, const char* const* kinds, int pairs) {
-  for (int i = 0; i < pairs; i++)
-    if (endsci(s, kinds[2 * i])) std::strcpy(s + slen(s) - slen(kinds[2 * i]), kinds[2 * i + 1]);
+  size_t n = std::strlen(s);
+  for (int i = 0; i < pairs; i++) {
+    size_t k = std::strlen(kinds[2 * i]);
+    if (n < k || !sameci(s + n - k, kinds[2 * i])) continue;
+    std::strcpy(s + n - k, kinds[2 * i + 1]);
+    n += std::strlen(kinds[2 * i + 1]) - k;
+  }
 }
 
 void canonkind(txt& t) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -20,8 +22,29 @@ struct lstslot {
   int count;
 };
 
+// Keys are stored folded; a name is looked up as it stands, folded on the fly by the hash and
+// the comparison, so that a lookup builds no key of its own.
+struct namehash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(upch(c))) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
+struct namesame {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (upch(a[i]) != upch(b[i])) return false;
+    return true;
+  }
+};
+
 struct lstindex {
-  std::unordered_map<std::string, lstslot> names;
+  std::unordered_map<std::string, lstslot, namehash, namesame> names;
 };
 
 namespace {
@@ -82,7 +105,7 @@ void indexadd(const txtlist& l, txtnode* n) {
 // first is looked for only when the first goes.
 void indexdel(const txtlist& l, txtnode* n) {
   if (!l.index) return;
-  auto it = l.index->names.find(namekey(n->text));
+  auto it = l.index->names.find(std::string_view(n->text));
   if (it == l.index->names.end()) return;
   lstslot& s = it->second;
   if (--s.count == 0) {
@@ -400,7 +423,7 @@ int lstfindby(const txtlist& l, const char* s, int mode) {
   mode = int16_t(mode);  // the letter travels as a 16-bit value
   if (mode == 'X') {
     if (!l.index) buildindex(l);
-    auto it = l.index->names.find(namekey(s));
+    auto it = l.index->names.find(std::string_view(s));
     return it == l.index->names.end() ? 0 : posof(l, it->second.first);
   }
   int n = 1;
