@@ -43,8 +43,15 @@ struct namesame {
   }
 };
 
+using slotmap = std::unordered_map<std::string, lstslot, namehash, namesame>;
+
+// Beside the names, once a prefix ending in term is looked for: each text's head, its leading
+// spaces skipped, up to and including its first term. A prefix that holds its last byte
+// nowhere else starts exactly the texts whose head it is.
 struct lstindex {
-  std::unordered_map<std::string, lstslot, namehash, namesame> names;
+  slotmap names;
+  char term = 0;  // 0 while there are no heads
+  slotmap heads;
 };
 
 namespace {
@@ -82,40 +89,83 @@ void dropindex(const txtlist& l) {
   l.index = nullptr;
 }
 
-void buildindex(const txtlist& l) {
-  l.index = new lstindex;
-  l.index->names.reserve(static_cast<size_t>(l.count));
+// The head of t up to term, empty when t holds none.
+std::string_view headof(const char* t, char term) {
+  const char* h = skipspp(t);
+  const char* e = std::strchr(h, term);
+  return e ? std::string_view(h, size_t(e - h) + 1) : std::string_view();
+}
+
+void slotsbuild(const txtlist& l, slotmap& m, char term) {
+  m.reserve(static_cast<size_t>(l.count));
   for (txtnode* p = l.head; p; p = p->next) {
-    lstslot& s = l.index->names.try_emplace(namekey(p->text), lstslot{p, 0}).first->second;
-    s.count++;
+    std::string_view k = term ? headof(p->text, term) : std::string_view(p->text);
+    if (term && k.empty()) continue;
+    m.try_emplace(term ? std::string(k) : namekey(p->text), lstslot{p, 0}).first->second.count++;
   }
 }
 
-// Node n, already linked, counted in the index.
-void indexadd(const txtlist& l, txtnode* n) {
-  if (!l.index) return;
-  auto [it, fresh] = l.index->names.try_emplace(namekey(n->text), lstslot{n, 1});
+void buildindex(const txtlist& l) {
+  l.index = new lstindex;
+  slotsbuild(l, l.index->names, 0);
+}
+
+void buildheads(const txtlist& l, char term) {
+  if (!l.index) buildindex(l);
+  l.index->heads.clear();
+  l.index->term = term;
+  slotsbuild(l, l.index->heads, term);
+}
+
+void slotadd(const txtlist& l, slotmap& m, std::string key, txtnode* n) {
+  auto [it, fresh] = m.try_emplace(std::move(key), lstslot{n, 1});
   if (fresh) return;
   lstslot& s = it->second;
   s.count++;
   if (posof(l, n) < posof(l, s.first)) s.first = n;
 }
 
-// Node n, still linked, taken out of the index. The next node of the same name after the
-// first is looked for only when the first goes.
-void indexdel(const txtlist& l, txtnode* n) {
-  if (!l.index) return;
-  auto it = l.index->names.find(std::string_view(n->text));
-  if (it == l.index->names.end()) return;
+// The next node of the same key after the first is looked for only when the first goes.
+template <class Same>
+void slotdel(slotmap& m, std::string_view key, txtnode* n, Same same) {
+  auto it = m.find(key);
+  if (it == m.end()) return;
   lstslot& s = it->second;
   if (--s.count == 0) {
-    l.index->names.erase(it);
+    m.erase(it);
     return;
   }
   if (s.first != n) return;
   txtnode* p = n->next;
-  while (p && !sameci(p->text, n->text)) p = p->next;
+  while (p && !same(p)) p = p->next;
   s.first = p;
+}
+
+// Node n, already linked, counted in the index.
+void indexadd(const txtlist& l, txtnode* n) {
+  if (!l.index) return;
+  slotadd(l, l.index->names, namekey(n->text), n);
+  if (!l.index->term) return;
+  std::string_view h = headof(n->text, l.index->term);
+  if (!h.empty()) slotadd(l, l.index->heads, std::string(h), n);
+}
+
+// Node n, still linked, taken out of the index.
+void indexdel(const txtlist& l, txtnode* n) {
+  if (!l.index) return;
+  slotdel(l.index->names, n->text, n, [n](txtnode* p) { return sameci(p->text, n->text); });
+  char term = l.index->term;
+  if (!term) return;
+  std::string_view h = headof(n->text, term);
+  if (!h.empty())
+    slotdel(l.index->heads, h, n, [&](txtnode* p) { return namesame()(headof(p->text, term), h); });
+}
+
+// A prefix the heads answer: its last byte, not a letter (whose case the search ignores),
+// found nowhere before.
+bool headprefix(const char* s, size_t n) {
+  char c = s[n - 1];
+  return upch(c) == c && !(c >= 'A' && c <= 'Z') && std::memchr(s, c, n - 1) == nullptr;
 }
 
 txtnode** taillink(txtlist& l) {
@@ -425,6 +475,12 @@ int lstfindby(const txtlist& l, const char* s, int mode) {
     if (!l.index) buildindex(l);
     auto it = l.index->names.find(std::string_view(s));
     return it == l.index->names.end() ? 0 : posof(l, it->second.first);
+  }
+  size_t n0 = std::strlen(s);
+  if (mode == 'D' && headprefix(s, n0)) {
+    if (!l.index || l.index->term != s[n0 - 1]) buildheads(l, s[n0 - 1]);
+    auto it = l.index->heads.find(std::string_view(s, n0));
+    return it == l.index->heads.end() ? 0 : posof(l, it->second.first);
   }
   int n = 1;
   for (txtnode* p = l.head; p; p = p->next, ++n) {

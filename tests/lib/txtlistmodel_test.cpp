@@ -29,6 +29,13 @@ int modelfind(const model& m, const std::string& s) {
   return 0;
 }
 
+int modelfindpre(const model& m, const char* pre) {
+  if (!*pre) return 0;
+  for (size_t i = 0; i < m.size(); i++)
+    if (startsci(m[i].c_str(), pre)) return static_cast<int>(i) + 1;
+  return 0;
+}
+
 void modelins(model& m, int mode, const std::string& s) {
   size_t i = 0;
   while (i < m.size() && cmpby(mode, s.c_str(), m[i].c_str()) == 1) i++;
@@ -67,6 +74,13 @@ void expectsame(const twin& p, const std::vector<std::string>& names) {
     ASSERT_EQ(lstfind(p.l, s.c_str()), modelfind(p.m, s)) << "'" << s << "'";
     ASSERT_EQ(lstfind(p.l, swapcase(s).c_str()), modelfind(p.m, s)) << "'" << s << "'";
   }
+  // Prefixes the heads beside the names answer (ending in ':' or '=', or a space, found
+  // nowhere before) and others that are searched along the list. Those ending in ':' come
+  // first and last: the heads made for them at the end of one check have been kept in step
+  // through the next operation when the next check begins.
+  for (const char* pre : {"a:", "b:", "ab:", " a:", ":", "A=", "=", "a==", "a ", "a", "a:b",
+                          "a:b:", "a:", "A:"})
+    ASSERT_EQ(lstfindpre(p.l, pre), modelfindpre(p.m, pre)) << "'" << pre << "'";
 }
 
 // One random operation on both sides. Texts come from few letters so that equal ones,
@@ -165,7 +179,9 @@ void step(twin& p, twin& other, std::mt19937& rng, const std::vector<std::string
 
 TEST(TxtListModel, RandomOperationsKeepTheIndexInStep) {
   const std::vector<std::string> names = {"", "a", "A", "b", "ab", "aB", " a", "a1", "a01",
-                                          "a2", "a10", "B", "ba", "x", "1", "01", "10"};
+                                          "a2", "a10", "B", "ba", "x", "1", "01", "10",
+                                          "a:", "A:b", "  a:x", "ab:", "a:b:c", "b=1", "a=", "a= 2",
+                                          "a=b:", "a b", ":", "=x", "a==1"};
   for (unsigned seed = 1; seed <= 60; seed++) {
     std::mt19937 rng(seed);
     twin p, q;
