@@ -49,6 +49,7 @@ using slotmap = std::unordered_map<std::string, lstslot, namehash, namesame>;
 // spaces skipped, up to and including its first term. A prefix that holds its last byte
 // nowhere else starts exactly the texts whose head it is.
 struct lstindex {
+  bool named = false;  // the names are made at the first lookup of a name
   slotmap names;
   char term = 0;  // 0 while there are no heads
   slotmap heads;
@@ -106,12 +107,13 @@ void slotsbuild(const txtlist& l, slotmap& m, char term) {
 }
 
 void buildindex(const txtlist& l) {
-  l.index = new lstindex;
+  if (!l.index) l.index = new lstindex;
+  l.index->named = true;
   slotsbuild(l, l.index->names, 0);
 }
 
 void buildheads(const txtlist& l, char term) {
-  if (!l.index) buildindex(l);
+  if (!l.index) l.index = new lstindex;
   l.index->heads.clear();
   l.index->term = term;
   slotsbuild(l, l.index->heads, term);
@@ -144,7 +146,7 @@ void slotdel(slotmap& m, std::string_view key, txtnode* n, Same same) {
 // Node n, already linked, counted in the index.
 void indexadd(const txtlist& l, txtnode* n) {
   if (!l.index) return;
-  slotadd(l, l.index->names, namekey(n->text), n);
+  if (l.index->named) slotadd(l, l.index->names, namekey(n->text), n);
   if (!l.index->term) return;
   std::string_view h = headof(n->text, l.index->term);
   if (!h.empty()) slotadd(l, l.index->heads, std::string(h), n);
@@ -153,7 +155,8 @@ void indexadd(const txtlist& l, txtnode* n) {
 // Node n, still linked, taken out of the index.
 void indexdel(const txtlist& l, txtnode* n) {
   if (!l.index) return;
-  slotdel(l.index->names, n->text, n, [n](txtnode* p) { return sameci(p->text, n->text); });
+  if (l.index->named)
+    slotdel(l.index->names, n->text, n, [n](txtnode* p) { return sameci(p->text, n->text); });
   char term = l.index->term;
   if (!term) return;
   std::string_view h = headof(n->text, term);
@@ -472,7 +475,7 @@ int lstfindby(const txtlist& l, const char* s, int mode) {
   if (!s || !*s) return 0;
   mode = int16_t(mode);  // the letter travels as a 16-bit value
   if (mode == 'X') {
-    if (!l.index) buildindex(l);
+    if (!l.index || !l.index->named) buildindex(l);
     auto it = l.index->names.find(std::string_view(s));
     return it == l.index->names.end() ? 0 : posof(l, it->second.first);
   }

@@ -30,7 +30,7 @@ struct txtlist {
   int16_t cmpmode;
   mutable int posbase;         // node positions are pos - posbase ...
   mutable bool numbered;       // ... while this is set
-  mutable lstindex* index;     // null until the first lstfind, and after a reordering
+  mutable lstindex* index;     // null until the first indexed lookup, and after a reordering
 
   txtlist();   // lstinit
   ~txtlist();  // lstdone
