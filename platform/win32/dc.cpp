@@ -85,13 +85,14 @@ void dcpaint(gdidc& dc, const spanset& s, COLORREF c) {
 namespace {
 
 // Whether the pieces (sorted by row) cover every pixel of the DC's surface, with no clip.
-bool coverswhole(const gdidc& dc, const std::vector<spanpiece>& pieces) {
+bool coverswhole(const gdidc& dc, const std::vector<spanpiece>& pieces, POINT at) {
   if (dc.clip || !dc.surface) return false;
   int w = surfw(dc.surface), h = surfh(dc.surface), next = 0;  // the next row to be covered
+  int ox = at.x + dc.ox, oy = at.y + dc.oy;
   for (const spanpiece& p : pieces) {
-    int y = p.y + dc.oy;
+    int y = p.y + oy;
     if (y < next) continue;
-    if (y > next || int64_t(p.x0) + dc.ox > 0 || int64_t(p.x1) + dc.ox < w) return false;
+    if (y > next || int64_t(p.x0) + ox > 0 || int64_t(p.x1) + ox < w) return false;
     if (++next == h) return true;
   }
   return false;
@@ -99,17 +100,18 @@ bool coverswhole(const gdidc& dc, const std::vector<spanpiece>& pieces) {
 
 }  // namespace
 
-void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c) {
+void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c, POINT at) {
   // A new bitmap is not filled white first when the pieces cover it whole (the background
   // rectangle a buffer starts with).
   if (pieces.empty()) return;
   gdibitmap* b = dc.memory ? bitmapof(dc.bitmap) : nullptr;
-  bool whole = b && b->blank && coverswhole(dc, pieces);
+  bool whole = b && b->blank && coverswhole(dc, pieces, at);
   if (!(whole ? dcoverwrite(dc) : dcdrawable(dc))) return;
   cairo_surface_flush(dc.surface);
   uint32_t px = pixelof(c);
   surfview v(dc.surface);
-  for (const spanpiece& p : pieces) paintrun(dc, v, p.y + dc.oy, p.x0 + dc.ox, p.x1 + dc.ox, px);
+  int ox = at.x + dc.ox, oy = at.y + dc.oy;
+  for (const spanpiece& p : pieces) paintrun(dc, v, p.y + oy, p.x0 + ox, p.x1 + ox, px);
   cairo_surface_mark_dirty(dc.surface);
 }
 

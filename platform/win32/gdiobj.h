@@ -155,7 +155,11 @@ void dcdeselectall(HDC h, gdidc& dc);
 uint32_t pixelof(COLORREF c);
 COLORREF colorofpixel(uint32_t p);
 void dcpaint(gdidc& dc, const spanset& s, COLORREF c);
-void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c);
+// The pieces are painted moved by at.
+void dcpaintpieces(gdidc& dc, const std::vector<spanpiece>& pieces, COLORREF c, POINT at = {0, 0});
+// The pieces of a polygon's interior (spanpolygonpieces), kept from one call to the next, to be
+// taken moved by at; they stay valid until the next shape is asked for.
+const std::vector<spanpiece>& keptpolygon(const POINT* pts, int n, bool winding, POINT& at);
 // The one-pixel stroke of spanthinpieces painted as it is walked, with no list made.
 void dcpaintthin(gdidc& dc, const POINT* pts, int n, bool closed, COLORREF c);
 // Blends colour c through an mw x mh mask of alpha bytes (rows stride bytes apart) whose pixel

@@ -218,7 +218,9 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
 
 HRGN CreatePolygonRgn(const POINT* points, int count, int fillmode) {
   if (!points || count < 0 || (fillmode != ALTERNATE && fillmode != WINDING)) return nullptr;
-  return newregion(spanpolygon(points, count, fillmode == WINDING));
+  POINT at;
+  const std::vector<spanpiece>& pieces = keptpolygon(points, count, fillmode == WINDING, at);
+  return newregion(spanofpieces(pieces, at.x, at.y));
 }
 
 int CombineRgn(HRGN dest, HRGN src1, HRGN src2, int mode) {

@@ -79,11 +79,6 @@ const std::vector<spanpiece>& keptstroke(const POINT* pts, int n, int width, boo
   return keptpieces([&] { return spanstrokepieces(pts, n, width, closed); });
 }
 
-const std::vector<spanpiece>& keptpolygon(const POINT* pts, int n, bool winding) {
-  std::string& k = keystart(winding ? 'W' : 'A');
-  keyadd(k, pts, size_t(n));
-  return keptpieces([&] { return spanpolygonpieces(pts, n, winding); });
-}
 
 const std::vector<spanpiece>& keptbox(double l, double t, double r, double b, double rx,
                                       double ry) {
@@ -156,6 +151,31 @@ std::vector<POINT> flattenbezier(const POINT* pts, int n) {
 
 }  // namespace
 
+// A polygon is kept by its shape, its points taken from the corner of its bounding box: moved
+// by whole pixels, its pixels move with it (each crossing of a row moves by as much), so the
+// many hexagons of one size share one entry. One far out, where the rows and columns that are
+// never rasterised begin, is kept where it stands.
+const std::vector<spanpiece>& plat::keptpolygon(const POINT* pts, int n, bool winding, POINT& at) {
+  constexpr LONG far = 30000;
+  at = {0, 0};
+  bool near = pts && n > 0;
+  for (int i = 0; near && i < n; ++i) near = std::abs(pts[i].x) <= far && std::abs(pts[i].y) <= far;
+  if (near) {
+    at = pts[0];
+    for (int i = 1; i < n; ++i) at = {std::min(at.x, pts[i].x), std::min(at.y, pts[i].y)};
+  }
+  std::string& k = keystart(winding ? 'W' : 'A');
+  for (int i = 0; pts && i < n; ++i) {
+    const POINT p = {pts[i].x - at.x, pts[i].y - at.y};
+    keyadd(k, &p, 1);
+  }
+  return keptpieces([&] {
+    std::vector<POINT> moved(pts ? size_t(n) : 0);
+    for (size_t i = 0; i < moved.size(); ++i) moved[i] = {pts[i].x - at.x, pts[i].y - at.y};
+    return spanpolygonpieces(pts ? moved.data() : nullptr, n, winding);
+  });
+}
+
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT old) {
   gdidc* dc = dcof(hdc);
   if (!dc) return FALSE;
@@ -198,7 +218,11 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int
 BOOL Polygon(HDC hdc, const POINT* points, int count) {
   gdidc* dc = dcof(hdc);
   if (!dc || !points || count < 2) return FALSE;
-  if (livebrush(*dc)) fillpieces(*dc, keptpolygon(points, count, dc->fillmode == WINDING));
+  if (const gdibrush* b = livebrush(*dc)) {
+    POINT at;
+    const std::vector<spanpiece>& pieces = keptpolygon(points, count, dc->fillmode == WINDING, at);
+    dcpaintpieces(*dc, pieces, b->color, at);
+  }
   strokepoints(*dc, points, count, true);
   return TRUE;
 }

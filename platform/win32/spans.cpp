@@ -70,17 +70,7 @@ void piecejoin(std::vector<spanpiece>& pieces, int y, int x0, int x1) {
 }
 
 // The set of pieces sorted by row, each row's disjoint and in order.
-spanset setofpieces(const std::vector<spanpiece>& pieces) {
-  spanset s;
-  size_t rows = 0;
-  for (size_t i = 0; i < pieces.size(); ++i) rows += i == 0 || pieces[i].y != pieces[i - 1].y;
-  s.rows.reserve(rows);
-  for (const spanpiece& p : pieces) {
-    if (s.rows.empty() || s.rows.back().y != p.y) s.rows.push_back({p.y, {}});
-    s.rows.back().spans.push_back({p.x0, p.x1});
-  }
-  return s;
-}
+spanset setofpieces(const std::vector<spanpiece>& pieces) { return spanofpieces(pieces, 0, 0); }
 
 // A segment a-b with its length and direction, worked out once for all its rows.
 struct capsule {
@@ -274,6 +264,18 @@ std::vector<spanpiece> spanpolygonpieces(const POINT* pts, int n, bool winding) 
     }
   }
   return out;
+}
+
+spanset spanofpieces(const std::vector<spanpiece>& pieces, int dx, int dy) {
+  spanset s;
+  size_t rows = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) rows += i == 0 || pieces[i].y != pieces[i - 1].y;
+  s.rows.reserve(rows);
+  for (const spanpiece& p : pieces) {
+    if (s.rows.empty() || s.rows.back().y != p.y + dy) s.rows.push_back({p.y + dy, {}});
+    s.rows.back().spans.push_back({p.x0 + dx, p.x1 + dx});
+  }
+  return s;
 }
 
 spanset spanpolygon(const POINT* pts, int n, bool winding) {

@@ -126,6 +126,9 @@ std::vector<spanpiece> spanboxdiff(const std::vector<spanpiece>& outer,
 // Polygon interior: a pixel is in when its point is inside; left and top edges are in, right and
 // bottom edges out. winding: non-zero rule, else alternate (even-odd).
 spanset spanpolygon(const POINT* pts, int n, bool winding);
+// The set of pieces sorted by row and column, disjoint and not touching (as
+// spanpolygonpieces gives them), moved by (dx, dy).
+spanset spanofpieces(const std::vector<spanpiece>& pieces, int dx, int dy);
 // The same pixels as pieces sorted by row and column, disjoint and not touching.
 std::vector<spanpiece> spanpolygonpieces(const POINT* pts, int n, bool winding);
 // Thick stroke of a polyline: every pixel nearer than width / 2 to one of its segments (round caps

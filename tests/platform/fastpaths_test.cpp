@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -353,6 +354,51 @@ TEST(FastPaths, StretchedRowsCopiedAtOnceAsPixelByPixel) {
       for (int x = 0; x < dw; ++x)
         ASSERT_EQ(a[size_t(y) * dw + x], b[size_t(y) * dw + x])
             << c.sw << "x" << c.sh << " to " << c.w << "x" << c.h << " at " << x << "," << y;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A polygon's pieces are kept by its shape and moved to where it stands: a shape drawn first
+// at one place and then at others (across the origin, near and past the limit up to which
+// shapes are kept by shape, both fill rules) gives the pixels and the region it gives made
+// afresh there.
+TEST(FastPaths, PolygonsMovedGiveTheirPixelsAndRegionsMoved) {
+  const std::vector<POINT> star = {{5, 5}, {50, 20}, {10, 45}, {30, 2}, {40, 50}};
+  const std::vector<POINT> hex = {{10, 0}, {30, 0}, {40, 17}, {30, 34}, {10, 34}, {0, 17}, {10, 0}};
+  const POINT moves[] = {{0, 0}, {3, 7}, {-20, -9}, {29950, 0}, {29990, -29990}, {30001, 5},
+                         {-40000, 40000}, {1, 0}};
+  for (const std::vector<POINT>* shape : {&star, &hex}) {
+    for (bool winding : {false, true}) {
+      for (const POINT& m : moves) {
+        SCOPED_TRACE(testing::Message() << "shape " << shape->size() << " winding " << winding
+                                        << " at " << m.x << "," << m.y);
+        std::vector<POINT> pts = *shape;
+        for (POINT& p : pts) p = {p.x + m.x, p.y + m.y};
+        int n = int(pts.size());
+        HRGN r = CreatePolygonRgn(pts.data(), n, winding ? WINDING : ALTERNATE);
+        plat::gdiregion* g = plat::regionof(r);
+        ASSERT_NE(g, nullptr);
+        plat::rgnsettle(*g);
+        EXPECT_TRUE(plat::spansame(g->set, plat::spanpolygon(pts.data(), n, winding)));
+        DeleteObject(r);
+
+        // Painted onto a surface whose origin brings the shape into view.
+        rawsurface a(CAIRO_FORMAT_RGB24, 60, 60, -m.x, -m.y), b(CAIRO_FORMAT_RGB24, 60, 60, -m.x, -m.y);
+        SelectObject(a.dc, GetStockObject(NULL_PEN));
+        SelectObject(a.dc, GetStockObject(BLACK_BRUSH));
+        a.gdc().fillmode = winding ? WINDING : ALTERNATE;
+        Polygon(a.dc, pts.data(), n);
+        plat::dcpaintpieces(b.gdc(), plat::spanpolygonpieces(pts.data(), n, winding), 0);
+        SelectObject(a.dc, GetStockObject(WHITE_BRUSH));
+        SelectObject(a.dc, GetStockObject(BLACK_PEN));
+        std::vector<uint32_t> want = b.colours();
+        EXPECT_NE(std::count(want.begin(), want.end(), 0u), 0);  // the shape is in view
+        EXPECT_EQ(a.colours(), want);
+      }
+    }
   }
 }
 

@@ -158,7 +158,9 @@ TEST(Spans, RowSpansKeepTheirContentsInPlaceAndOnTheHeap) {
     }
     ASSERT_EQ(r.size(), size_t(n));
     EXPECT_EQ(pairsof(r), want);
-    if (n) EXPECT_EQ(r.back().x1, 3 * n - 1);
+    if (n) {
+      EXPECT_EQ(r.back().x1, 3 * n - 1);
+    }
 
     plat::spanrun copy(r);
     EXPECT_EQ(pairsof(copy), want);
