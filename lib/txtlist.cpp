@@ -24,12 +24,34 @@ struct lstslot {
 
 // Keys are stored folded; a name is looked up as it stands, folded on the fly by the hash and
 // the comparison, so that a lookup builds no key of its own.
+// Eight bytes at a time: the small letters among them (bytes 'a' to 'z', nothing above 127)
+// lose the bit that upch takes off.
+inline uint64_t foldeight(uint64_t x) {
+  constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+  uint64_t low7 = x & ~highs;
+  uint64_t froma = low7 + (0x80 - 'a') * ones, pastz = low7 + (0x80 - 'z' - 1) * ones;
+  return x ^ (((froma ^ pastz) & ~x & highs) >> 2);
+}
+
 struct namehash {
   using is_transparent = void;
   size_t operator()(std::string_view s) const {
-    uint64_t h = 14695981039346656037ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(upch(c))) * 1099511628211ull;
-    return static_cast<size_t>(h ^ (h >> 29));
+    constexpr uint64_t k = 0x9E3779B97F4A7C15ull;
+    uint64_t h = s.size() * k;
+    size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      uint64_t x;
+      std::memcpy(&x, s.data() + i, 8);
+      h = (h ^ foldeight(x)) * k;
+      h ^= h >> 31;
+    }
+    if (i < s.size()) {
+      uint64_t x = 0;
+      std::memcpy(&x, s.data() + i, s.size() - i);
+      h = (h ^ foldeight(x)) * k;
+    }
+    h ^= h >> 32;
+    return static_cast<size_t>(h * k ^ (h >> 29));
   }
 };
 

@@ -181,7 +181,9 @@ TEST(TxtListModel, RandomOperationsKeepTheIndexInStep) {
   const std::vector<std::string> names = {"", "a", "A", "b", "ab", "aB", " a", "a1", "a01",
                                           "a2", "a10", "B", "ba", "x", "1", "01", "10",
                                           "a:", "A:b", "  a:x", "ab:", "a:b:c", "b=1", "a=", "a= 2",
-                                          "a=b:", "a b", ":", "=x", "a==1"};
+                                          "a=b:", "a b", ":", "=x", "a==1",
+                                          "abcdefghijklmnopqrstuvwxyz:ab", "ABCDEFGH", "aBcDeFgHi",
+                                          "\xE9t\xE9 `{@[", "\xC9T\xC9 `{@["};
   for (unsigned seed = 1; seed <= 60; seed++) {
     std::mt19937 rng(seed);
     twin p, q;
