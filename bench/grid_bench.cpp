@@ -2,12 +2,16 @@
 // with their tables built they must cost next to nothing.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "grid/derived.h"
 #include "grid/geometry.h"
 #include "grid/grid.h"
 #include "grid/griddef.h"
 #include "grid/gridpos.h"
 #include "lattice/digitsets.h"
+#include "lattice/latnames.h"
+#include "lib/txt.h"
 
 static void ringgrid(grid& g) {
   initmodes();
@@ -55,3 +59,21 @@ static void BM_DefineAndBuild(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DefineAndBuild);
+
+// Canonical names as the topology makes them, a cell of a hexagon at a point at a time: the
+// one step under every neighbourhood, border and line of a grid.
+static void BM_CanonicalName(benchmark::State& state) {
+  const char* points[] = {"", "A", "AAB", "BBBCC", "AAAAFF", "DDEEE", "CCCCCCDD", "XAB"};
+  const char* rels[] = {":AB", "C:AF", "D:AB", "D:AF", "E:AB", ":AF", ":BC", "BA:FE"};
+  txt out;
+  std::string name;
+  for (auto _ : state) {
+    for (const char* p : points)
+      for (const char* r : rels) {
+        name.assign(p).append(r);
+        benchmark::DoNotOptimize(canonlong(out, name.c_str()));
+      }
+  }
+  state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_CanonicalName);

@@ -13,26 +13,32 @@
 
 chartab rot60tab, rot120tab, rot180tab, flipxtab, flipytab;
 
-// Path of the name + its suffix (from the first colon on), the mark in front when asked.
-// The name is read into scratchpos and, when the whole fits, put together on the stack and
-// stored with one allocation; a longer one goes through scratchpos's own text.
-static char* joinname(txt& out, char mode, int mark, const char* work) {
-  const char* colon = std::strchr(work, ':');
-  const char* suffix = colon ? colon : "";
+// Path of the name (n bytes) + its suffix (from the first colon on), the mark in front when
+// asked. The name is read into scratchpos and, when the whole fits, put together on the stack
+// and stored with one allocation; a longer one goes through scratchpos's own text.
+static char* joinname(txt& out, char mode, int mark, const char* work, size_t n) {
+  const char* colon = static_cast<const char*>(std::memchr(work, ':', n));
+  const char* suffix = colon ? colon : work + n;
+  size_t suffixn = size_t(work + n - suffix);
   hexposcounts(scratchpos, work);
   pathnorm(scratchpos);
   int compact = mode == 'C';
-  size_t pathn = size_t(pathform(scratchpos.count, compact, nullptr)), suffixn = std::strlen(suffix);
+  size_t steps = 0;  // the long form's length, never less than the compact form's
+  for (int16_t c : scratchpos.count) steps += size_t(c > 0 ? c : 0);
   char name[160];
-  if (1 + pathn + suffixn >= sizeof name) {
+  if (1 + steps + suffixn >= sizeof name) {
     const char* path = compact ? pathcompact(scratchpos, scratchpos.text) : pathlong(scratchpos, scratchpos.text);
     return txtset3(out, mark ? "X" : "", path, suffix);
   }
   char* w = name;
   if (mark) *w++ = 'X';
   w += pathform(scratchpos.count, compact, w);
-  std::memcpy(w, suffix, suffixn + 1);
-  return txtset(out, name);
+  std::memcpy(w, suffix, suffixn);
+  size_t total = size_t(w - name) + suffixn;
+  char* h = hroom(static_cast<int>(total));
+  std::memcpy(h, name, total);
+  h[total] = 0;
+  return txttake(out, h);
 }
 
 static const char* const cellkinds[] = {":BC", "C:AF", ":CD", "D:AB", ":DE", "D:AF", ":EF", "E:AB"};
@@ -44,16 +50,17 @@ static void renamekinds(txt& t, const char* const* kinds, int pairs) {
     if (endsci(txtstr(t), kinds[2 * i])) txtrepl(t, kinds[2 * i], kinds[2 * i + 1]);
 }
 
-// The same in a buffer holding one colon, with room for one more byte: the suffix, found
-// at its end, is the first place the renaming finds.
-static void renamekindsat(char* s, const char* const* kinds, int pairs) {
-  size_t n = std::strlen(s);
+// The same in a buffer of n bytes holding one colon, with room for one more byte: the suffix
+// (from bytes long, renamed to one of to bytes), found at its end, is the first place the
+// renaming finds. The new length.
+static size_t renamekindsat(char* s, size_t n, const char* const* kinds, int pairs, size_t from,
+                            size_t to) {
   for (int i = 0; i < pairs; i++) {
-    size_t k = std::strlen(kinds[2 * i]);
-    if (n < k || !sameci(s + n - k, kinds[2 * i])) continue;
-    std::strcpy(s + n - k, kinds[2 * i + 1]);
-    n += std::strlen(kinds[2 * i + 1]) - k;
+    if (n < from || !sameci(s + n - from, kinds[2 * i])) continue;
+    std::memcpy(s + n - from, kinds[2 * i + 1], to + 1);
+    n += to - from;
   }
+  return n;
 }
 
 void canonkind(txt& t) {
@@ -69,47 +76,60 @@ void canonedgekind(txt& t) {
 }
 
 // Lattice names are short and hold one colon at most: such a name is worked on in a buffer
-// on the stack, with the same steps as a text; any other goes the way of a text. 0 when the
-// name does not fit.
+// on the stack, with the same steps as a text, measured once; any other goes the way of a
+// text. Its length, or 0 when the name does not fit (the colon: null without one).
 static constexpr size_t shortname = 62;
 
-static int fitsbuffer(const char* name) {
-  const char* colon = std::strchr(name, ':');
-  return slen(name) < static_cast<int>(shortname) && (!colon || !std::strchr(colon + 1, ':'));
+static size_t fitsbuffer(const char* name, const char*& colon) {
+  size_t n = std::strlen(name);
+  colon = static_cast<const char*>(std::memchr(name, ':', n));
+  if (n >= shortname || (colon && std::memchr(colon + 1, ':', n - size_t(colon + 1 - name)))) return 0;
+  return n + 1;
 }
 
 char* canonname(txt& out, char mode, const char* name) {
   const char* n = name ? name : "";
-  if (fitsbuffer(n)) {
+  const char* colon;
+  if (size_t fit = fitsbuffer(n, colon)) {
+    // The mark: an X (either case) after any spaces, itself and the spaces after it dropped.
+    size_t from = 0;
+    while (n[from] == ' ') ++from;
+    int mark = upch(n[from]) == 'X';
+    if (mark)
+      for (++from; n[from] == ' ';) ++from;
+    else
+      from = 0;
     char work[shortname + 2];
-    std::strcpy(work, n);
-    int mark = eatpfx(work, "X");
-    char* colon = std::strchr(work, ':');
+    size_t len = fit - 1 - from;
+    std::memcpy(work, n + from, len + 1);
     if (colon) {
-      sortch(colon + 1);
-      renamekindsat(work, cellkinds, 4);
+      char* c = work + (colon - n - long(from));
+      sortch(c + 1);
+      len = renamekindsat(work, len, cellkinds, 4, 3, 4);
     }
-    return joinname(out, mode, mark, work);
+    return joinname(out, mode, mark, work, len);
   }
   txt work;
   txtset(work, name);
   int mark = eatpfx(txtstr(work), "X");
   canonkind(work);
-  return joinname(out, mode, mark, txtstr(work));
+  return joinname(out, mode, mark, txtstr(work), std::strlen(txtstr(work)));
 }
 
 char* canonedge(txt& out, char mode, const char* name) {
   const char* n = name ? name : "";
-  if (fitsbuffer(n)) {
+  const char* colon;
+  if (size_t fit = fitsbuffer(n, colon)) {
     char work[shortname + 2];
-    std::strcpy(work, n);
-    if (std::strchr(work, ':')) renamekindsat(work, edgekinds, 3);
-    return joinname(out, mode, 0, work);
+    std::memcpy(work, n, fit);
+    size_t len = fit - 1;
+    if (colon) len = renamekindsat(work, len, edgekinds, 3, 2, 3);
+    return joinname(out, mode, 0, work, len);
   }
   txt work;
   txtset(work, name);
   canonedgekind(work);
-  return joinname(out, mode, 0, txtstr(work));
+  return joinname(out, mode, 0, txtstr(work), std::strlen(txtstr(work)));
 }
 
 char* canonlong(txt& out, const char* name) { return canonname(out, 'D', name); }
