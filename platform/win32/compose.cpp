@@ -44,9 +44,12 @@ bool direct(const window* w) {
 
 // One window of a composition, looked up once for all its rows.
 struct layer {
-  explicit layer(const window* w) : size(winsize(w->self)), view(w->surface) {}
+  explicit layer(const window* w)
+      : win(w), size(winsize(w->self)), view(w->surface), damage(surfdamageof(w->surface)) {}
+  const window* win;
   SIZE size;
   surfview view;                    // its surface (its cliprow follows the region's rows)
+  surfdamage* damage;               // the rows drawn on it, when they are kept
   const spanset* region = nullptr;  // null: none
   bool blank = false;               // a region that cannot be read: nothing shows
   int ox = 0, oy = 0;               // a child's place in its parent's window
@@ -107,6 +110,54 @@ void rowinside(layer& l, int y, int a, int b, uint32_t* out, uint32_t keep) {
     for (int x = ka; x < kb; ++x, ++from)
       if (*from >> 24) out[x] = *from & keep;
   }
+}
+
+// The rows drawn since the last composition with a key -------------------------------------
+
+// f(l, x, y) for l and every layer above it, depth first, with the place of each one's window
+// in the composed window.
+template <class F> void eachlayer(layer& l, int x, int y, F f) {
+  f(l, x, y);
+  for (layer& k : l.kids) eachlayer(k, x + k.ox, y + k.oy, f);
+}
+
+bool samepart(const composepart& p, const layer& l, int x, int y) {
+  return p.h == l.win->self && p.surface == l.win->surface && p.size.cx == l.size.cx &&
+         p.size.cy == l.size.cy && p.ox == x && p.oy == y &&
+         std::memcmp(&p.clip, &l.clip, sizeof p.clip) == 0 && p.region == (l.region != nullptr) &&
+         p.blank == l.blank && (!l.region || spansame(p.spans, *l.region));
+}
+
+// Marks in todo (by row of the composed window) the rows that must be composed again: those
+// drawn on any of the layers since the key was last taken. False when every row must be (the
+// target holds nothing known, or the windows composed or their places or regions changed); the
+// key then holds the windows as they are now. The rows drawn are taken.
+bool drawnrows(layer& top, const composetarget& t, std::vector<uint8_t>& todo) {
+  composekey& key = *t.key;
+  bool same = key.valid && t.known;
+  size_t n = 0;
+  eachlayer(top, 0, 0, [&](layer& l, int x, int y) {
+    same = same && n < key.parts.size() && l.damage && !l.damage->all && samepart(key.parts[n], l, x, y);
+    ++n;
+  });
+  same = same && n == key.parts.size();
+  if (!same) {
+    key.parts.clear();
+    eachlayer(top, 0, 0, [&](layer& l, int x, int y) {
+      key.parts.push_back({l.win->self, l.win->surface, l.size, x, y, l.clip, l.region != nullptr,
+                           l.blank, l.region ? *l.region : spanset{}});
+    });
+    key.valid = true;
+  }
+  eachlayer(top, 0, 0, [&](layer& l, int, int y) {
+    if (!l.damage) return;
+    std::vector<uint8_t>& rows = l.damage->rows;
+    for (size_t r = 0; same && r < rows.size(); ++r)
+      if (rows[r] && y + int64_t(r) >= 0 && y + int64_t(r) < int64_t(todo.size())) todo[size_t(y) + r] = 1;
+    std::fill(rows.begin(), rows.end(), 0);
+    l.damage->all = false;
+  });
+  return same;
 }
 
 // The boxes a composition changed: a row that follows the last box's bottom joins it.
@@ -196,13 +247,18 @@ bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& cha
   if (direct(w)) {
     layer top(w);
     if (planned(w, top)) {
+      std::vector<uint8_t> todo(size_t(rows), 0);
+      bool some = t.key && drawnrows(top, t, todo);
       for (int y = 0; y < rows; ++y) {
+        if (some && !todo[size_t(y)]) continue;
         rowof(top, y, 0, cols, line.data(), t.keep);
         putrow(t, y, line.data(), cols, changed, first);
       }
       return true;
     }
   }
+  // The general way composes every row: the next composition with the key does too.
+  if (t.key) t.key->valid = false;
   cairo_surface_t* c = wincomposecairo(h);
   if (cairo_surface_status(c) == CAIRO_STATUS_SUCCESS) {
     surfview from(c);

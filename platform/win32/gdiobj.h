@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,9 +92,19 @@ struct gdiregion : hobject {
   bool adopted = false;
 };
 
+// The rows of a window's surface drawn since a screen last took them, kept with the surface, so
+// that the screen composes only those. Other surfaces have none.
+struct surfdamage {
+  std::vector<uint8_t> rows;  // by surface row: 1 when drawn
+  bool all = true;            // every row (a surface no screen has taken yet)
+};
+// The damage kept with s, or null.
+surfdamage* surfdamageof(cairo_surface_t* s);
+
 struct gdidc : hobject {
   bool memory = false;
   cairo_surface_t* surface = nullptr;  // referenced by a window DC; the bitmap's for a memory DC
+  surfdamage* damage = nullptr;        // a window DC's surface's: the rows it draws are marked
   int ox = 0, oy = 0;                  // surface pixel of the DC's point (0, 0)
   std::shared_ptr<const spanset> clip;  // surface pixels; null when not clipped
   HPEN pen = nullptr;
@@ -172,6 +183,11 @@ std::vector<maskrow> maskinkrows(const unsigned char* data, int stride, int mw, 
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
 struct surfview;
 template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f);
+
+// Row y of the DC's surface is drawn (y on the surface).
+inline void dcmarkrow(const gdidc& dc, int y) {
+  if (dc.damage) dc.damage->rows[size_t(y)] = 1;
+}
 
 int surfw(cairo_surface_t* s);
 int surfh(cairo_surface_t* s);
