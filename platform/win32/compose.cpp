@@ -128,11 +128,11 @@ bool samepart(const composepart& p, const layer& l, int x, int y) {
          p.blank == l.blank && (!l.region || spansame(p.spans, *l.region));
 }
 
-// Marks in todo (by row of the composed window) the rows that must be composed again: those
-// drawn on any of the layers since the key was last taken. False when every row must be (the
+// Marks in todo (by row of the composed window) the columns that must be composed again: those
+// drawn on any of the layers since the key was last taken. False when every pixel must be (the
 // target holds nothing known, or the windows composed or their places or regions changed); the
-// key then holds the windows as they are now. The rows drawn are taken.
-bool drawnrows(layer& top, const composetarget& t, std::vector<uint8_t>& todo) {
+// key then holds the windows as they are now. The pixels drawn are taken.
+bool drawnrows(layer& top, const composetarget& t, std::vector<surfdamage::cols>& todo) {
   composekey& key = *t.key;
   bool same = key.valid && t.known;
   size_t n = 0;
@@ -149,12 +149,17 @@ bool drawnrows(layer& top, const composetarget& t, std::vector<uint8_t>& todo) {
     });
     key.valid = true;
   }
-  eachlayer(top, 0, 0, [&](layer& l, int, int y) {
+  eachlayer(top, 0, 0, [&](layer& l, int x, int y) {
     if (!l.damage) return;
-    std::vector<uint8_t>& rows = l.damage->rows;
-    for (size_t r = 0; same && r < rows.size(); ++r)
-      if (rows[r] && y + int64_t(r) >= 0 && y + int64_t(r) < int64_t(todo.size())) todo[size_t(y) + r] = 1;
-    std::fill(rows.begin(), rows.end(), 0);
+    std::vector<surfdamage::cols>& rows = l.damage->rows;
+    for (size_t r = 0; same && r < rows.size(); ++r) {
+      int64_t at = y + int64_t(r);
+      if (rows[r].x0 >= rows[r].x1 || at < 0 || at >= int64_t(todo.size())) continue;
+      surfdamage::cols& c = todo[size_t(at)];
+      int a = x + rows[r].x0, b = x + rows[r].x1;
+      c = c.x0 >= c.x1 ? surfdamage::cols{a, b} : surfdamage::cols{std::min(c.x0, a), std::max(c.x1, b)};
+    }
+    std::fill(rows.begin(), rows.end(), surfdamage::cols{});
     l.damage->all = false;
   });
   return same;
@@ -170,16 +175,16 @@ void addrow(std::vector<RECT>& boxes, size_t first, int y, int a, int b) {
   boxes.push_back({a, y, b, y + 1});
 }
 
-// A composed row (cols pixels, ANDed with keep) into row y of t: where it differs from what t
-// holds, if known.
-void putrow(const composetarget& t, int y, const uint32_t* line, int cols, std::vector<RECT>& boxes,
+// Columns [a, b) of a composed row (indexed by column, ANDed with keep) into row y of t: where
+// they differ from what t holds, if known.
+void putrow(const composetarget& t, int y, const uint32_t* line, int a, int b, std::vector<RECT>& boxes,
             size_t first) {
   uint32_t* to = reinterpret_cast<uint32_t*>(t.data + size_t(y) * t.stride);
-  int a = 0, b = cols;
   if (t.known) {
-    if (std::memcmp(to, line, size_t(cols) * 4) == 0) return;
-    while (to[a] == line[a]) ++a;
-    while (to[b - 1] == line[b - 1]) --b;
+    int i, j;
+    if (!pixdiffer(to + a, line + a, b - a, i, j)) return;
+    b = a + j;
+    a += i;
   }
   std::memcpy(to + a, line + a, size_t(b - a) * 4);
   addrow(boxes, first, y, a, b);
@@ -247,12 +252,14 @@ bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& cha
   if (direct(w)) {
     layer top(w);
     if (planned(w, top)) {
-      std::vector<uint8_t> todo(size_t(rows), 0);
+      std::vector<surfdamage::cols> todo(static_cast<size_t>(rows));
       bool some = t.key && drawnrows(top, t, todo);
       for (int y = 0; y < rows; ++y) {
-        if (some && !todo[size_t(y)]) continue;
-        rowof(top, y, 0, cols, line.data(), t.keep);
-        putrow(t, y, line.data(), cols, changed, first);
+        const surfdamage::cols& c = todo[size_t(y)];
+        int a = some ? std::max(c.x0, 0) : 0, b = some ? std::min(c.x1, cols) : cols;
+        if (a >= b) continue;
+        rowof(top, y, a, b, line.data(), t.keep);
+        putrow(t, y, line.data(), a, b, changed, first);
       }
       return true;
     }
@@ -265,7 +272,7 @@ bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& cha
     for (int y = 0; y < rows; ++y) {
       const uint32_t* row = from.row(y);
       for (int x = 0; x < cols; ++x) line[size_t(x)] = row[x] & t.keep;
-      putrow(t, y, line.data(), cols, changed, first);
+      putrow(t, y, line.data(), 0, cols, changed, first);
     }
   }
   surfgive(c);

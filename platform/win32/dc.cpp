@@ -70,7 +70,7 @@ namespace {
 void paintrun(gdidc& dc, const surfview& v, int y, int x0, int x1, uint32_t px) {
   dcviewclip(dc, v, y, x0, x1, [&](int a, int b) {
     std::fill(v.row(y) + a, v.row(y) + b, px);
-    dcmarkrow(dc, y);
+    dcmarkrow(dc, y, a, b);
   });
 }
 
@@ -185,7 +185,7 @@ void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, i
         if (eight) blendpixels(row + x, m + (x - mx), 8, cr, cg, cb);
       }
       blendpixels(row + x, m + (x - mx), b - x, cr, cg, cb);
-      dcmarkrow(dc, y);
+      dcmarkrow(dc, y, a, b);
     });
   }
   cairo_surface_mark_dirty(dc.surface);

@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,8 +97,11 @@ struct gdiregion : hobject {
 // The rows of a window's surface drawn since a screen last took them, kept with the surface, so
 // that the screen composes only those. Other surfaces have none.
 struct surfdamage {
-  std::vector<uint8_t> rows;  // by surface row: 1 when drawn
-  bool all = true;            // every row (a surface no screen has taken yet)
+  struct cols {
+    int x0 = 0, x1 = 0;  // the columns [x0, x1) of a row drawn on; none when x0 >= x1
+  };
+  std::vector<cols> rows;  // by surface row
+  bool all = true;         // every pixel (a surface no screen has taken yet)
 };
 // The damage kept with s, or null.
 surfdamage* surfdamageof(cairo_surface_t* s);
@@ -184,9 +189,21 @@ template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
 struct surfview;
 template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f);
 
-// Row y of the DC's surface is drawn (y on the surface).
-inline void dcmarkrow(const gdidc& dc, int y) {
-  if (dc.damage) dc.damage->rows[size_t(y)] = 1;
+// The columns [x0, x1) of row y of the DC's surface are drawn (on the surface, x0 < x1).
+inline void dcmarkrow(const gdidc& dc, int y, int x0, int x1) {
+  if (!dc.damage) return;
+  surfdamage::cols& c = dc.damage->rows[size_t(y)];
+  c = c.x0 >= c.x1 ? surfdamage::cols{x0, x1} : surfdamage::cols{std::min(c.x0, x0), std::max(c.x1, x1)};
+}
+
+// Whether n pixels differ, and then the first and one past the last that do.
+inline bool pixdiffer(const uint32_t* a, const uint32_t* b, int n, int& first, int& end) {
+  if (n <= 0 || std::memcmp(a, b, size_t(n) * sizeof *a) == 0) return false;
+  first = 0;
+  end = n;
+  while (a[first] == b[first]) ++first;
+  while (a[end - 1] == b[end - 1]) --end;
+  return true;
 }
 
 int surfw(cairo_surface_t* s);

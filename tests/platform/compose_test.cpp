@@ -1,7 +1,8 @@
 // Composing a window as it is shown: the direct way (row by row) gives the same pixels as the
 // general way through cairo, for windows alone and with children of every kind; composed into
 // a screen's pixels, only what changed is written and reported; with a key kept by the screen,
-// only the rows drawn since, by whatever drawing, and all of them when the windows changed.
+// only the pixels drawn since (by rows, the columns drawn on each), by whatever drawing, and
+// all of them when the windows changed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -266,7 +267,7 @@ TEST_F(compose, WithAKeyEveryDrawingAndEveryChangeOfTheWindowsReachesTheScreen) 
   DestroyWindow(w);
 }
 
-TEST_F(compose, WithAKeyRowsNotDrawnSinceAreLeftAlone) {
+TEST_F(compose, WithAKeyPixelsNotDrawnSinceAreLeftAlone) {
   HWND w = mkwin({10, 10, 90, 60});
   recordcolor(w, RGB(30, 140, 220));
   plat::hlpump();
@@ -275,26 +276,36 @@ TEST_F(compose, WithAKeyRowsNotDrawnSinceAreLeftAlone) {
   plat::composekey key;
   std::vector<RECT> boxes;
   ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, false, &key), boxes));
-  // Row 40 of the screen no longer holds the composition: only a composition that looks at
-  // it mends it.
+  // Pixel (3, 40) of the screen no longer holds the composition: only a composition that
+  // looks at it mends it.
   auto poisoned = [&] { return s.at(3, 40) == poison; };
   s.px[size_t(40) * s.w + 3] = poison;
   struct step {
     const char* what;
     void (*act)(HWND w);
-    bool mends;  // row 40 is drawn
+    bool mends;  // pixel (3, 40) lies among the columns drawn on its row
   };
   const step steps[] = {
       {"nothing drawn", [](HWND) {}, false},
       {"another row drawn", [](HWND w) { drawfill(w, {0, 10, 80, 11}, RGB(1, 2, 3)); }, false},
       {"the client area copied over with the pixels it holds",
        [](HWND w) { drawwhole(w, [](HDC) {}); }, false},
-      {"row 40 copied over with one pixel changed", [](HWND w) {
+      {"row 40 copied over with a pixel changed further along", [](HWND w) {
          drawwhole(w, [](HDC mem) {
            RECT r = {70, 40, 71, 41};
            FillRect(mem, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
          });
+       }, false},
+      {"row 40 copied over with pixels changed on both sides", [](HWND w) {
+         drawwhole(w, [](HDC mem) {
+           RECT r = {1, 40, 2, 41};
+           FillRect(mem, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+           r = {6, 40, 7, 41};
+           FillRect(mem, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         });
        }, true},
+      {"row 40 drawn on further along", [](HWND w) { drawfill(w, {60, 40, 62, 41}, RGB(1, 2, 3)); }, false},
+      {"row 40 drawn on across it", [](HWND w) { drawfill(w, {0, 39, 5, 42}, RGB(1, 2, 3)); }, true},
   };
   for (const step& st : steps) {
     SCOPED_TRACE(st.what);
