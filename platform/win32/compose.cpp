@@ -49,7 +49,7 @@ struct layer {
   const window* win;
   SIZE size;
   surfview view;                    // its surface (its cliprow follows the region's rows)
-  surfdamage* damage;               // the rows drawn on it, when they are kept
+  surfdamage* damage;               // what was drawn on it, when that is kept
   const spanset* region = nullptr;  // null: none
   bool blank = false;               // a region that cannot be read: nothing shows
   int ox = 0, oy = 0;               // a child's place in its parent's window
@@ -112,7 +112,7 @@ void rowinside(layer& l, int y, int a, int b, uint32_t* out, uint32_t keep) {
   }
 }
 
-// The rows drawn since the last composition with a key -------------------------------------
+// What was drawn since the last composition with a key -------------------------------------
 
 // f(l, x, y) for l and every layer above it, depth first, with the place of each one's window
 // in the composed window.

@@ -16,7 +16,7 @@ namespace plat {
 
 // What a screen keeps between compositions of one window: the windows composed, where, and
 // through which regions. While they stay the same, a composition into pixels that hold the
-// last one looks only at the rows drawn since.
+// last one looks only at the pixels drawn since.
 struct composepart {
   HWND h = nullptr;
   cairo_surface_t* surface = nullptr;
@@ -39,8 +39,9 @@ struct composetarget {
   uint32_t keep = 0xFFFFFFFFu;  // the bits of a composed pixel the screen holds (the others 0)
   bool known = false;           // it holds the last composition: rows alike are left alone
   // Kept by the screen from one composition to the next (null: none): when t is known and the
-  // windows composed are as the key holds, only the rows drawn since are composed. The rows
-  // drawn are taken either way (the next composition with a key looks past them).
+  // windows composed are as the key holds, only the pixels drawn since (on each row, the
+  // columns from the first drawn to the last) are composed. What was drawn is taken either
+  // way: the next composition with a key looks only at what is drawn after this one.
   composekey* key = nullptr;
 };
 

@@ -44,8 +44,8 @@ void gdisetscreen(int width, int height);
 // (its memory is kept once nothing else references the surface).
 cairo_surface_t* surftake(cairo_format_t f, int width, int height);
 void surfgive(cairo_surface_t* s);
-// Keeps with s the rows drawn on it by DCs (surfdamageof), starting with every row: what a
-// window's surface needs for the screen to compose only what was drawn.
+// Keeps with s what DCs draw on it (surfdamageof), starting with every pixel: what a window's
+// surface needs for the screen to compose only what was drawn.
 void surftrack(cairo_surface_t* s);
 // A new RGB24 surface of that size holding what old (null: none) shows, white beyond it.
 cairo_surface_t* surfresized(cairo_surface_t* old, int width, int height);

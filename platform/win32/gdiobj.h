@@ -94,8 +94,8 @@ struct gdiregion : hobject {
   bool adopted = false;
 };
 
-// The rows of a window's surface drawn since a screen last took them, kept with the surface, so
-// that the screen composes only those. Other surfaces have none.
+// The pixels of a window's surface drawn since a screen last took them, row by row, kept with
+// the surface, so that the screen composes only those. Other surfaces have none.
 struct surfdamage {
   struct cols {
     int x0 = 0, x1 = 0;  // the columns [x0, x1) of a row drawn on; none when x0 >= x1
@@ -109,7 +109,7 @@ surfdamage* surfdamageof(cairo_surface_t* s);
 struct gdidc : hobject {
   bool memory = false;
   cairo_surface_t* surface = nullptr;  // referenced by a window DC; the bitmap's for a memory DC
-  surfdamage* damage = nullptr;        // a window DC's surface's: the rows it draws are marked
+  surfdamage* damage = nullptr;        // a window DC's surface's: what it draws is marked there
   int ox = 0, oy = 0;                  // surface pixel of the DC's point (0, 0)
   std::shared_ptr<const spanset> clip;  // surface pixels; null when not clipped
   HPEN pen = nullptr;
