@@ -196,12 +196,16 @@ inline void dcmarkrow(const gdidc& dc, int y, int x0, int x1) {
   c = c.x0 >= c.x1 ? surfdamage::cols{x0, x1} : surfdamage::cols{std::min(c.x0, x0), std::max(c.x1, x1)};
 }
 
-// Whether n pixels differ, and then the first and one past the last that do.
+// Whether n pixels differ, and then the first and one past the last that do. The pixels alike
+// at either end are passed eight at a time.
 inline bool pixdiffer(const uint32_t* a, const uint32_t* b, int n, int& first, int& end) {
+  constexpr int eight = 8;
   if (n <= 0 || std::memcmp(a, b, size_t(n) * sizeof *a) == 0) return false;
   first = 0;
-  end = n;
+  while (first + eight <= n && std::memcmp(a + first, b + first, eight * sizeof *a) == 0) first += eight;
   while (a[first] == b[first]) ++first;
+  end = n;
+  while (end - eight > first && std::memcmp(a + end - eight, b + end - eight, eight * sizeof *a) == 0) end -= eight;
   while (a[end - 1] == b[end - 1]) --end;
   return true;
 }
