@@ -128,11 +128,24 @@ bool samepart(const composepart& p, const layer& l, int x, int y) {
          p.blank == l.blank && (!l.region || spansame(p.spans, *l.region));
 }
 
-// Marks in todo (by row of the composed window) the columns that must be composed again: those
-// drawn on any of the layers since the key was last taken. False when every pixel must be (the
-// target holds nothing known, or the windows composed or their places or regions changed); the
-// key then holds the windows as they are now. The pixels drawn are taken.
-bool drawnrows(layer& top, const composetarget& t, std::vector<surfdamage::cols>& todo) {
+// f(a, b) for each run of tiles in a row's mask: the columns [a, b) they stand for (b up to
+// end, which the last tile reaches).
+template <class F> void eachrun(uint64_t m, int end, F f) {
+  while (m) {
+    int a = __builtin_ctzll(m);
+    uint64_t from = m >> a;
+    int n = ~from ? __builtin_ctzll(~from) : surfdamage::tiles - a;
+    m = a + n >= surfdamage::tiles ? 0 : m & ~(((uint64_t(1) << n) - 1) << a);
+    int b = a + n >= surfdamage::tiles ? end : std::min(end, (a + n) * surfdamage::tile);
+    if (a * surfdamage::tile < b) f(a * surfdamage::tile, b);
+  }
+}
+
+// Marks in todo (by row of the composed window, as tiles) what must be composed again: what
+// was drawn on any of the layers since the key was last taken. False when every pixel must be
+// (the target holds nothing known, or the windows composed or their places or regions
+// changed); the key then holds the windows as they are now. What was drawn is taken.
+bool drawnrows(layer& top, const composetarget& t, std::vector<uint64_t>& todo) {
   composekey& key = *t.key;
   bool same = key.valid && t.known;
   size_t n = 0;
@@ -151,15 +164,22 @@ bool drawnrows(layer& top, const composetarget& t, std::vector<surfdamage::cols>
   }
   eachlayer(top, 0, 0, [&](layer& l, int x, int y) {
     if (!l.damage) return;
-    std::vector<surfdamage::cols>& rows = l.damage->rows;
+    std::vector<uint64_t>& rows = l.damage->rows;
     for (size_t r = 0; same && r < rows.size(); ++r) {
       int64_t at = y + int64_t(r);
-      if (rows[r].x0 >= rows[r].x1 || at < 0 || at >= int64_t(todo.size())) continue;
-      surfdamage::cols& c = todo[size_t(at)];
-      int a = x + rows[r].x0, b = x + rows[r].x1;
-      c = c.x0 >= c.x1 ? surfdamage::cols{a, b} : surfdamage::cols{std::min(c.x0, a), std::max(c.x1, b)};
+      if (!rows[r] || at < 0 || at >= int64_t(todo.size())) continue;
+      if (x == 0) {
+        todo[size_t(at)] |= rows[r];
+        continue;
+      }
+      // A child's tiles fall across the composed window's: by the columns they stand for.
+      eachrun(rows[r], l.size.cx, [&](int a, int b) {
+        a = std::max(a + x, 0);
+        b += x;
+        if (a < b) todo[size_t(at)] |= damagetiles(a, b);
+      });
     }
-    std::fill(rows.begin(), rows.end(), surfdamage::cols{});
+    std::fill(rows.begin(), rows.end(), 0);
     l.damage->all = false;
   });
   return same;
@@ -176,9 +196,8 @@ void addrow(std::vector<RECT>& boxes, size_t first, int y, int a, int b) {
 }
 
 // Columns [a, b) of a composed row (indexed by column, ANDed with keep) into row y of t: where
-// they differ from what t holds, if known.
-void putrow(const composetarget& t, int y, const uint32_t* line, int a, int b, std::vector<RECT>& boxes,
-            size_t first) {
+// they differ from what t holds, if known. The columns written are added to [x0, x1).
+void putcols(const composetarget& t, int y, const uint32_t* line, int a, int b, int& x0, int& x1) {
   uint32_t* to = reinterpret_cast<uint32_t*>(t.data + size_t(y) * t.stride);
   if (t.known) {
     int i, j;
@@ -187,7 +206,15 @@ void putrow(const composetarget& t, int y, const uint32_t* line, int a, int b, s
     a += i;
   }
   std::memcpy(to + a, line + a, size_t(b - a) * 4);
-  addrow(boxes, first, y, a, b);
+  x0 = std::min(x0, a);
+  x1 = std::max(x1, b);
+}
+
+void putrow(const composetarget& t, int y, const uint32_t* line, int a, int b, std::vector<RECT>& boxes,
+            size_t first) {
+  int x0 = b, x1 = a;
+  putcols(t, y, line, a, b, x0, x1);
+  if (x0 < x1) addrow(boxes, first, y, x0, x1);
 }
 
 }  // namespace
@@ -252,14 +279,21 @@ bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& cha
   if (direct(w)) {
     layer top(w);
     if (planned(w, top)) {
-      std::vector<surfdamage::cols> todo(static_cast<size_t>(rows));
+      std::vector<uint64_t> todo(static_cast<size_t>(rows), 0);
       bool some = t.key && drawnrows(top, t, todo);
       for (int y = 0; y < rows; ++y) {
-        const surfdamage::cols& c = todo[size_t(y)];
-        int a = some ? std::max(c.x0, 0) : 0, b = some ? std::min(c.x1, cols) : cols;
-        if (a >= b) continue;
-        rowof(top, y, a, b, line.data(), t.keep);
-        putrow(t, y, line.data(), a, b, changed, first);
+        if (!some) {
+          rowof(top, y, 0, cols, line.data(), t.keep);
+          putrow(t, y, line.data(), 0, cols, changed, first);
+          continue;
+        }
+        // The row's box spans every run written on it, as one row written whole would.
+        int x0 = cols, x1 = 0;
+        eachrun(todo[size_t(y)], cols, [&](int a, int b) {
+          rowof(top, y, a, b, line.data(), t.keep);
+          putcols(t, y, line.data(), a, b, x0, x1);
+        });
+        if (x0 < x1) addrow(changed, first, y, x0, x1);
       }
       return true;
     }

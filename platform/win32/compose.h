@@ -40,7 +40,7 @@ struct composetarget {
   bool known = false;           // it holds the last composition: rows alike are left alone
   // Kept by the screen from one composition to the next (null: none): when t is known and the
   // windows composed are as the key holds, only the pixels drawn since (on each row, the
-  // columns from the first drawn to the last) are composed. What was drawn is taken either
+  // tiles of columns drawn on) are composed. What was drawn is taken either
   // way: the next composition with a key looks only at what is drawn after this one.
   composekey* key = nullptr;
 };

@@ -206,7 +206,7 @@ void damagefree(void* p) { delete static_cast<surfdamage*>(p); }
 void surftrack(cairo_surface_t* s) {
   if (!s || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || surfdamageof(s)) return;
   auto* d = new surfdamage;
-  d->rows.assign(size_t(std::max(surfh(s), 0)), {});
+  d->rows.assign(size_t(std::max(surfh(s), 0)), 0);
   if (cairo_surface_set_user_data(s, &damagekey, d, damagefree) != CAIRO_STATUS_SUCCESS) delete d;
 }
 

@@ -97,12 +97,19 @@ struct gdiregion : hobject {
 // The pixels of a window's surface drawn since a screen last took them, row by row, kept with
 // the surface, so that the screen composes only those. Other surfaces have none.
 struct surfdamage {
-  struct cols {
-    int x0 = 0, x1 = 0;  // the columns [x0, x1) of a row drawn on; none when x0 >= x1
-  };
-  std::vector<cols> rows;  // by surface row
-  bool all = true;         // every pixel (a surface no screen has taken yet)
+  // A row's columns in 64 tiles of 32: bit k stands for columns [32k, 32k + 32), the last bit
+  // for every column from 32 * 63 on. Places drawn far apart on one row stay apart.
+  static constexpr int tile = 32, tiles = 64;
+  std::vector<uint64_t> rows;  // by surface row, the tiles drawn on
+  bool all = true;             // every pixel (a surface no screen has taken yet)
 };
+// The tiles of columns [x0, x1) (x0 < x1, x0 >= 0).
+inline uint64_t damagetiles(int x0, int x1) {
+  int a = std::min(x0 / surfdamage::tile, surfdamage::tiles - 1);
+  int b = std::min((x1 - 1) / surfdamage::tile, surfdamage::tiles - 1);
+  uint64_t upto = b == surfdamage::tiles - 1 ? ~uint64_t(0) : (uint64_t(1) << (b + 1)) - 1;
+  return upto & ~((uint64_t(1) << a) - 1);
+}
 // The damage kept with s, or null.
 surfdamage* surfdamageof(cairo_surface_t* s);
 
@@ -192,8 +199,7 @@ template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, in
 // The columns [x0, x1) of row y of the DC's surface are drawn (on the surface, x0 < x1).
 inline void dcmarkrow(const gdidc& dc, int y, int x0, int x1) {
   if (!dc.damage) return;
-  surfdamage::cols& c = dc.damage->rows[size_t(y)];
-  c = c.x0 >= c.x1 ? surfdamage::cols{x0, x1} : surfdamage::cols{std::min(c.x0, x0), std::max(c.x1, x1)};
+  dc.damage->rows[size_t(y)] |= damagetiles(x0, x1);
 }
 
 // Whether n pixels differ, and then the first and one past the last that do. The pixels alike

@@ -1,8 +1,8 @@
 // Composing a window as it is shown: the direct way (row by row) gives the same pixels as the
 // general way through cairo, for windows alone and with children of every kind; composed into
 // a screen's pixels, only what changed is written and reported; with a key kept by the screen,
-// only the pixels drawn since (by rows, the columns drawn on each), by whatever drawing, and
-// all of them when the windows changed.
+// only the pixels drawn since (on each row, the tiles of columns drawn on), by whatever
+// drawing, far along wide rows too, and all of them when the windows changed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -314,10 +314,42 @@ TEST_F(compose, WithAKeyPixelsNotDrawnSinceAreLeftAlone) {
     EXPECT_EQ(poisoned(), !st.mends);
     s.px[size_t(40) * s.w + 3] = poison;
   }
+  // Places drawn far apart on one row leave the columns between them alone.
+  s.px[size_t(40) * s.w + 45] = poison;
+  drawfill(w, {0, 40, 2, 41}, RGB(4, 5, 6));
+  drawfill(w, {78, 40, 80, 41}, RGB(4, 5, 6));
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true, &key), boxes));
+  EXPECT_EQ(s.at(45, 40), poison);
   // Without the key every row is looked at.
   ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true), boxes));
   EXPECT_FALSE(poisoned());
   holdscomposed(w, s, keep);
+  DestroyWindow(w);
+}
+
+TEST_F(compose, WithAKeyDrawingFarAlongAWideRowReachesTheScreen) {
+  constexpr int wide = 2100;
+  HWND w = mkwin({0, 0, wide, 6});
+  recordcolor(w, RGB(30, 140, 220));
+  static HWND k;
+  k = kid(w, {2010, 1, 2090, 5}, RGB(200, 30, 30));
+  plat::hlpump();
+  constexpr uint32_t keep = 0x00FFFFFFu;
+  screenbuf s(wide, 6);
+  plat::composekey key;
+  std::vector<RECT> boxes;
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, false, &key), boxes));
+  const windrawing changes[] = {
+      {"the window, at its last column", [](HWND w) { drawfill(w, {wide - 1, 2, wide, 3}, RGB(1, 2, 3)); }},
+      {"the window, past 2016", [](HWND w) { drawfill(w, {2030, 0, 2040, 1}, RGB(1, 2, 3)); }},
+      {"the child, there", [](HWND) { drawfill(k, {70, 0, 80, 2}, RGB(4, 5, 6)); }},
+  };
+  for (const windrawing& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.act(w);
+    ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true, &key), boxes));
+    holdscomposed(w, s, keep);
+  }
   DestroyWindow(w);
 }
 
