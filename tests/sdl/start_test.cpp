@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend/sdl/sdl.h"
+#include "platform/backend/sdl/sdl_internal.h"
 #include "platform/win.h"
 #include "tests/envvar.h"
 
@@ -118,6 +119,17 @@ TEST_F(sdlstart, TheComposeTableSettingIsPutBackOnceTheDisplayIsUp) {
         },
         ::testing::ExitedWithCode(5), "");
   }
+}
+
+// The game keeps the desktop's screen saver working, as a windowed program on Windows does.
+TEST_F(sdlstart, TheScreenSaverStaysTheDesktops) {
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        backendset(sdlbackend());
+        std::_Exit(SDL_IsScreenSaverEnabled() ? 5 : 6);
+      },
+      ::testing::ExitedWithCode(5), "");
 }
 
 }  // namespace

@@ -127,6 +127,9 @@ sdlback* start() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The screen saver and the power saving of the screen stay the desktop's, as for any windowed
+  // program on Windows (SDL would suspend them while it runs, asking the server as it starts).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // The pixels go straight to the window: a renderer behind the window surface would re-create
   // the window, losing its shape and position.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
