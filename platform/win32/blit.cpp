@@ -135,7 +135,17 @@ void copyrows(gdidc& d, int x, int y, int width, int height, pixsource& s, const
                                 : s.row(int(c.top + j));
     uint32_t* row = v.row(dy);
     dcviewclip(d, v, dy, a0, e0, [&](int a, int e) {
-      copypixels(row + a, srow + (a - dleft + c.left), e - a, raw);
+      const uint32_t* from = srow + (a - dleft + c.left);
+      // Onto a window only the pixels that differ are copied and marked: a paint that copies
+      // its whole buffer over then shows the screen only what changed.
+      if (d.damage && raw) {
+        int i, j;
+        if (!pixdiffer(row + a, from, e - a, i, j)) return;
+        std::memcpy(row + a + i, from + i, size_t(j - i) * sizeof *row);
+        return dcmarkrow(d, dy, a + i, a + j);
+      }
+      copypixels(row + a, from, e - a, raw);
+      dcmarkrow(d, dy, a, e);
     });
   }
 }
@@ -243,6 +253,7 @@ void stretchrows(gdidc& d, int x, int y, int width, int height, pixsource& ss,
     int dy = y + d.oy + j;
     uint32_t* row = v.row(dy);
     dcviewclip(d, v, dy, a0, a0 + n, [&](int a, int e) {
+      dcmarkrow(d, dy, a, e);
       if (full) return copypixels(row + a, out + (a - a0), e - a, true);  // as below, at once
       for (int dx = a; dx < e; ++dx)
         if (has[dx - a0]) row[dx] = out[dx - a0];

@@ -44,9 +44,12 @@ bool direct(const window* w) {
 
 // One window of a composition, looked up once for all its rows.
 struct layer {
-  explicit layer(const window* w) : size(winsize(w->self)), view(w->surface) {}
+  explicit layer(const window* w)
+      : win(w), size(winsize(w->self)), view(w->surface), damage(surfdamageof(w->surface)) {}
+  const window* win;
   SIZE size;
   surfview view;                    // its surface (its cliprow follows the region's rows)
+  surfdamage* damage;               // what was drawn on it, when that is kept
   const spanset* region = nullptr;  // null: none
   bool blank = false;               // a region that cannot be read: nothing shows
   int ox = 0, oy = 0;               // a child's place in its parent's window
@@ -109,6 +112,79 @@ void rowinside(layer& l, int y, int a, int b, uint32_t* out, uint32_t keep) {
   }
 }
 
+// What was drawn since the last composition with a key -------------------------------------
+
+// f(l, x, y) for l and every layer above it, depth first, with the place of each one's window
+// in the composed window.
+template <class F> void eachlayer(layer& l, int x, int y, F f) {
+  f(l, x, y);
+  for (layer& k : l.kids) eachlayer(k, x + k.ox, y + k.oy, f);
+}
+
+bool samepart(const composepart& p, const layer& l, int x, int y) {
+  return p.h == l.win->self && p.surface == l.win->surface && p.size.cx == l.size.cx &&
+         p.size.cy == l.size.cy && p.ox == x && p.oy == y &&
+         std::memcmp(&p.clip, &l.clip, sizeof p.clip) == 0 && p.region == (l.region != nullptr) &&
+         p.blank == l.blank && (!l.region || spansame(p.spans, *l.region));
+}
+
+// f(a, b) for each run of tiles in a row's mask: the columns [a, b) they stand for (b up to
+// end, which the last tile reaches).
+template <class F> void eachrun(uint64_t m, int end, F f) {
+  while (m) {
+    int a = __builtin_ctzll(m);
+    uint64_t from = m >> a;
+    int n = ~from ? __builtin_ctzll(~from) : surfdamage::tiles - a;
+    m = a + n >= surfdamage::tiles ? 0 : m & ~(((uint64_t(1) << n) - 1) << a);
+    int b = a + n >= surfdamage::tiles ? end : std::min(end, (a + n) * surfdamage::tile);
+    if (a * surfdamage::tile < b) f(a * surfdamage::tile, b);
+  }
+}
+
+// Marks in todo (by row of the composed window, as tiles) what must be composed again: what
+// was drawn on any of the layers since the key was last taken. False when every pixel must be
+// (the target holds nothing known, or the windows composed or their places or regions
+// changed); the key then holds the windows as they are now. What was drawn is taken.
+bool drawnrows(layer& top, const composetarget& t, std::vector<uint64_t>& todo) {
+  composekey& key = *t.key;
+  bool same = key.valid && t.known;
+  size_t n = 0;
+  eachlayer(top, 0, 0, [&](layer& l, int x, int y) {
+    same = same && n < key.parts.size() && l.damage && !l.damage->all && samepart(key.parts[n], l, x, y);
+    ++n;
+  });
+  same = same && n == key.parts.size();
+  if (!same) {
+    key.parts.clear();
+    eachlayer(top, 0, 0, [&](layer& l, int x, int y) {
+      key.parts.push_back({l.win->self, l.win->surface, l.size, x, y, l.clip, l.region != nullptr,
+                           l.blank, l.region ? *l.region : spanset{}});
+    });
+    key.valid = true;
+  }
+  eachlayer(top, 0, 0, [&](layer& l, int x, int y) {
+    if (!l.damage) return;
+    std::vector<uint64_t>& rows = l.damage->rows;
+    for (size_t r = 0; same && r < rows.size(); ++r) {
+      int64_t at = y + int64_t(r);
+      if (!rows[r] || at < 0 || at >= int64_t(todo.size())) continue;
+      if (x == 0) {
+        todo[size_t(at)] |= rows[r];
+        continue;
+      }
+      // A child's tiles fall across the composed window's: by the columns they stand for.
+      eachrun(rows[r], l.size.cx, [&](int a, int b) {
+        a = std::max(a + x, 0);
+        b += x;
+        if (a < b) todo[size_t(at)] |= damagetiles(a, b);
+      });
+    }
+    std::fill(rows.begin(), rows.end(), 0);
+    l.damage->all = false;
+  });
+  return same;
+}
+
 // The boxes a composition changed: a row that follows the last box's bottom joins it.
 void addrow(std::vector<RECT>& boxes, size_t first, int y, int a, int b) {
   if (boxes.size() > first && boxes.back().bottom == y) {
@@ -119,19 +195,26 @@ void addrow(std::vector<RECT>& boxes, size_t first, int y, int a, int b) {
   boxes.push_back({a, y, b, y + 1});
 }
 
-// A composed row (cols pixels, ANDed with keep) into row y of t: where it differs from what t
-// holds, if known.
-void putrow(const composetarget& t, int y, const uint32_t* line, int cols, std::vector<RECT>& boxes,
-            size_t first) {
+// Columns [a, b) of a composed row (indexed by column, ANDed with keep) into row y of t: where
+// they differ from what t holds, if known. The columns written are added to [x0, x1).
+void putcols(const composetarget& t, int y, const uint32_t* line, int a, int b, int& x0, int& x1) {
   uint32_t* to = reinterpret_cast<uint32_t*>(t.data + size_t(y) * t.stride);
-  int a = 0, b = cols;
   if (t.known) {
-    if (std::memcmp(to, line, size_t(cols) * 4) == 0) return;
-    while (to[a] == line[a]) ++a;
-    while (to[b - 1] == line[b - 1]) --b;
+    int i, j;
+    if (!pixdiffer(to + a, line + a, b - a, i, j)) return;
+    b = a + j;
+    a += i;
   }
   std::memcpy(to + a, line + a, size_t(b - a) * 4);
-  addrow(boxes, first, y, a, b);
+  x0 = std::min(x0, a);
+  x1 = std::max(x1, b);
+}
+
+void putrow(const composetarget& t, int y, const uint32_t* line, int a, int b, std::vector<RECT>& boxes,
+            size_t first) {
+  int x0 = b, x1 = a;
+  putcols(t, y, line, a, b, x0, x1);
+  if (x0 < x1) addrow(boxes, first, y, x0, x1);
 }
 
 }  // namespace
@@ -196,20 +279,34 @@ bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& cha
   if (direct(w)) {
     layer top(w);
     if (planned(w, top)) {
+      std::vector<uint64_t> todo(static_cast<size_t>(rows), 0);
+      bool some = t.key && drawnrows(top, t, todo);
       for (int y = 0; y < rows; ++y) {
-        rowof(top, y, 0, cols, line.data(), t.keep);
-        putrow(t, y, line.data(), cols, changed, first);
+        if (!some) {
+          rowof(top, y, 0, cols, line.data(), t.keep);
+          putrow(t, y, line.data(), 0, cols, changed, first);
+          continue;
+        }
+        // The row's box spans every run written on it, as one row written whole would.
+        int x0 = cols, x1 = 0;
+        eachrun(todo[size_t(y)], cols, [&](int a, int b) {
+          rowof(top, y, a, b, line.data(), t.keep);
+          putcols(t, y, line.data(), a, b, x0, x1);
+        });
+        if (x0 < x1) addrow(changed, first, y, x0, x1);
       }
       return true;
     }
   }
+  // The general way composes every row: the next composition with the key does too.
+  if (t.key) t.key->valid = false;
   cairo_surface_t* c = wincomposecairo(h);
   if (cairo_surface_status(c) == CAIRO_STATUS_SUCCESS) {
     surfview from(c);
     for (int y = 0; y < rows; ++y) {
       const uint32_t* row = from.row(y);
       for (int x = 0; x < cols; ++x) line[size_t(x)] = row[x] & t.keep;
-      putrow(t, y, line.data(), cols, changed, first);
+      putrow(t, y, line.data(), 0, cols, changed, first);
     }
   }
   surfgive(c);

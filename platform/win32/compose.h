@@ -9,9 +9,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/win32/spans.h"
 #include "platform/win32/types.h"
 
 namespace plat {
+
+// What a screen keeps between compositions of one window: the windows composed, where, and
+// through which regions. While they stay the same, a composition into pixels that hold the
+// last one looks only at the pixels drawn since.
+struct composepart {
+  HWND h = nullptr;
+  cairo_surface_t* surface = nullptr;
+  SIZE size = {0, 0};
+  int ox = 0, oy = 0;          // its window's place in the composed window
+  RECT clip = {0, 0, 0, 0};    // a child's parent's client area, in the parent's window
+  bool region = false, blank = false;
+  spanset spans;               // its region's pixels, when it has one
+};
+struct composekey {
+  bool valid = false;
+  std::vector<composepart> parts;  // the window first, then its visible children, depth first
+};
 
 // 32-bit pixels held by a screen, laid out as cairo's ARGB32 (0xAARRGGBB in a word).
 struct composetarget {
@@ -20,6 +38,11 @@ struct composetarget {
   int w = 0, h = 0;
   uint32_t keep = 0xFFFFFFFFu;  // the bits of a composed pixel the screen holds (the others 0)
   bool known = false;           // it holds the last composition: rows alike are left alone
+  // Kept by the screen from one composition to the next (null: none): when t is known and the
+  // windows composed are as the key holds, only the pixels drawn since (on each row, the
+  // tiles of columns drawn on) are composed. What was drawn is taken either
+  // way: the next composition with a key looks only at what is drawn after this one.
+  composekey* key = nullptr;
 };
 
 // Composes window h into t (the part both cover): every pixel as wincompose gives it, ANDed

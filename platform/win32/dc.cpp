@@ -26,6 +26,7 @@ HDC newdc(bool memory, cairo_surface_t* surface, int ox, int oy) {
   auto dc = std::make_unique<gdidc>();
   dc->memory = memory;
   if (surface) dc->surface = cairo_surface_reference(surface);
+  if (!memory) dc->damage = surfdamageof(surface);
   dc->ox = ox;
   dc->oy = oy;
   gdidc* raw = dc.get();
@@ -67,7 +68,10 @@ namespace {
 
 // One row piece of DC pixels through the DC's clip.
 void paintrun(gdidc& dc, const surfview& v, int y, int x0, int x1, uint32_t px) {
-  dcviewclip(dc, v, y, x0, x1, [&](int a, int b) { std::fill(v.row(y) + a, v.row(y) + b, px); });
+  dcviewclip(dc, v, y, x0, x1, [&](int a, int b) {
+    std::fill(v.row(y) + a, v.row(y) + b, px);
+    dcmarkrow(dc, y, a, b);
+  });
 }
 
 }  // namespace
@@ -183,6 +187,7 @@ void dcblend(gdidc& dc, const unsigned char* data, int stride, int mw, int mh, i
         if (eight) blendpixels(row + x, m + (x - mx), 8, cr, cg, cb);
       }
       blendpixels(row + x, m + (x - mx), b - x, cr, cg, cb);
+      dcmarkrow(dc, y, a, b);
     });
   }
   cairo_surface_mark_dirty(dc.surface);

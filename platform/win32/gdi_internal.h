@@ -44,6 +44,9 @@ void gdisetscreen(int width, int height);
 // (its memory is kept once nothing else references the surface).
 cairo_surface_t* surftake(cairo_format_t f, int width, int height);
 void surfgive(cairo_surface_t* s);
+// Keeps with s what DCs draw on it (surfdamageof), starting with every pixel: what a window's
+// surface needs for the screen to compose only what was drawn.
+void surftrack(cairo_surface_t* s);
 // A new RGB24 surface of that size holding what old (null: none) shows, white beyond it.
 cairo_surface_t* surfresized(cairo_surface_t* old, int width, int height);
 // The same made through cairo on the new surface s, which is returned.

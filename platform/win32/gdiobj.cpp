@@ -195,6 +195,25 @@ cairo_surface_t* surftake(cairo_format_t f, int w, int h) {
   return s;
 }
 
+namespace {
+
+const cairo_user_data_key_t damagekey = {};
+
+void damagefree(void* p) { delete static_cast<surfdamage*>(p); }
+
+}  // namespace
+
+void surftrack(cairo_surface_t* s) {
+  if (!s || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS || surfdamageof(s)) return;
+  auto* d = new surfdamage;
+  d->rows.assign(size_t(std::max(surfh(s), 0)), 0);
+  if (cairo_surface_set_user_data(s, &damagekey, d, damagefree) != CAIRO_STATUS_SUCCESS) delete d;
+}
+
+surfdamage* surfdamageof(cairo_surface_t* s) {
+  return s ? static_cast<surfdamage*>(cairo_surface_get_user_data(s, &damagekey)) : nullptr;
+}
+
 void surfgive(cairo_surface_t* s) {
   if (s) cairo_surface_destroy(s);
 }

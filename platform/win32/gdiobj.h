@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,9 +94,29 @@ struct gdiregion : hobject {
   bool adopted = false;
 };
 
+// The pixels of a window's surface drawn since a screen last took them, row by row, kept with
+// the surface, so that the screen composes only those. Other surfaces have none.
+struct surfdamage {
+  // A row's columns in 64 tiles of 32: bit k stands for columns [32k, 32k + 32), the last bit
+  // for every column from 32 * 63 on. Places drawn far apart on one row stay apart.
+  static constexpr int tile = 32, tiles = 64;
+  std::vector<uint64_t> rows;  // by surface row, the tiles drawn on
+  bool all = true;             // every pixel (a surface no screen has taken yet)
+};
+// The tiles of columns [x0, x1) (x0 < x1, x0 >= 0).
+inline uint64_t damagetiles(int x0, int x1) {
+  int a = std::min(x0 / surfdamage::tile, surfdamage::tiles - 1);
+  int b = std::min((x1 - 1) / surfdamage::tile, surfdamage::tiles - 1);
+  uint64_t upto = b == surfdamage::tiles - 1 ? ~uint64_t(0) : (uint64_t(1) << (b + 1)) - 1;
+  return upto & ~((uint64_t(1) << a) - 1);
+}
+// The damage kept with s, or null.
+surfdamage* surfdamageof(cairo_surface_t* s);
+
 struct gdidc : hobject {
   bool memory = false;
   cairo_surface_t* surface = nullptr;  // referenced by a window DC; the bitmap's for a memory DC
+  surfdamage* damage = nullptr;        // a window DC's surface's: what it draws is marked there
   int ox = 0, oy = 0;                  // surface pixel of the DC's point (0, 0)
   std::shared_ptr<const spanset> clip;  // surface pixels; null when not clipped
   HPEN pen = nullptr;
@@ -176,6 +199,26 @@ std::vector<maskrow> maskinkrows(const unsigned char* data, int stride, int mw, 
 template <class F> void dcrowclip(const gdidc& dc, int y, int x0, int x1, F f);
 struct surfview;
 template <class F> void dcviewclip(const gdidc& dc, const surfview& v, int y, int x0, int x1, F f);
+
+// The columns [x0, x1) of row y of the DC's surface are drawn (on the surface, x0 < x1).
+inline void dcmarkrow(const gdidc& dc, int y, int x0, int x1) {
+  if (!dc.damage) return;
+  dc.damage->rows[size_t(y)] |= damagetiles(x0, x1);
+}
+
+// Whether n pixels differ, and then the first and one past the last that do. The pixels alike
+// at either end are passed eight at a time.
+inline bool pixdiffer(const uint32_t* a, const uint32_t* b, int n, int& first, int& end) {
+  constexpr int eight = 8;
+  if (n <= 0 || std::memcmp(a, b, size_t(n) * sizeof *a) == 0) return false;
+  first = 0;
+  while (first + eight <= n && std::memcmp(a + first, b + first, eight * sizeof *a) == 0) first += eight;
+  while (a[first] == b[first]) ++first;
+  end = n;
+  while (end - eight > first && std::memcmp(a + end - eight, b + end - eight, eight * sizeof *a) == 0) end -= eight;
+  while (a[end - 1] == b[end - 1]) --end;
+  return true;
+}
 
 int surfw(cairo_surface_t* s);
 int surfh(cairo_surface_t* s);

@@ -1,6 +1,8 @@
 // Composing a window as it is shown: the direct way (row by row) gives the same pixels as the
 // general way through cairo, for windows alone and with children of every kind; composed into
-// a screen's pixels, only what changed is written and reported.
+// a screen's pixels, only what changed is written and reported; with a key kept by the screen,
+// only the pixels drawn since (on each row, the tiles of columns drawn on), by whatever
+// drawing, far along wide rows too, and all of them when the windows changed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +10,7 @@
 #include "platform/win32/compose.h"
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/window_internal.h"
+#include "tests/platform/drawings_fixture.h"
 #include "tests/platform/window_fixture.h"
 
 bool operator==(const RECT& a, const RECT& b) {
@@ -134,8 +137,9 @@ struct screenbuf {
   int w, h;
   std::vector<uint32_t> px;
   screenbuf(int width, int height) : w(width + 1), h(height + 1), px(size_t(w) * h, 0x12345678u) {}
-  plat::composetarget target(uint32_t keep, bool known) {
+  plat::composetarget target(uint32_t keep, bool known, plat::composekey* key = nullptr) {
     plat::composetarget t;
+    t.key = key;
     t.data = reinterpret_cast<unsigned char*>(px.data());
     t.stride = size_t(w) * 4;
     t.w = w;
@@ -146,14 +150,6 @@ struct screenbuf {
   }
   uint32_t at(int x, int y) const { return px[size_t(y) * w + x]; }
 };
-
-void fill(HWND w, RECT r, COLORREF c) {
-  HDC dc = GetDC(w);
-  HBRUSH b = CreateSolidBrush(c);
-  FillRect(dc, &r, b);
-  DeleteObject(b);
-  ReleaseDC(w, dc);
-}
 
 // The screen holds the composition (ANDed with keep), and nothing beyond the window.
 void holdscomposed(HWND w, const screenbuf& s, uint32_t keep) {
@@ -201,7 +197,7 @@ TEST_F(compose, IntoAScreenOnlyWhatChangedIsWrittenAndReported) {
     SCOPED_TRACE(c.what);
     std::vector<RECT> want;
     if (c.fill.right > c.fill.left) {
-      fill(w, c.fill, RGB(200, 30, 30 + c.fill.top));
+      drawfill(w, c.fill, RGB(200, 30, 30 + c.fill.top));
       HRGN seen = CreateRectRgn(c.fill.left, c.fill.top, c.fill.right, c.fill.bottom);
       CombineRgn(seen, seen, plat::winregion(w), RGN_AND);
       RECT box;
@@ -215,9 +211,9 @@ TEST_F(compose, IntoAScreenOnlyWhatChangedIsWrittenAndReported) {
   }
 
   // Rows changed one after another make one box; others start a new one.
-  fill(w, {20, 10, 30, 12}, RGB(1, 2, 3));
-  fill(w, {25, 12, 40, 13}, RGB(1, 2, 3));
-  fill(w, {5, 20, 6, 21}, RGB(1, 2, 3));
+  drawfill(w, {20, 10, 30, 12}, RGB(1, 2, 3));
+  drawfill(w, {25, 12, 40, 13}, RGB(1, 2, 3));
+  drawfill(w, {5, 20, 6, 21}, RGB(1, 2, 3));
   boxes.clear();
   ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true), boxes));
   EXPECT_EQ(boxes, (std::vector<RECT>{{20, 10, 40, 13}, {5, 20, 6, 21}}));
@@ -228,6 +224,132 @@ TEST_F(compose, IntoAScreenOnlyWhatChangedIsWrittenAndReported) {
   holdscomposed(w, s, 0xFFFFFFFFu);
   EXPECT_EQ(s.at(40, 25) >> 24, 0xFFu);
   EXPECT_EQ(s.at(0, 49), 0u);
+  DestroyWindow(w);
+}
+
+TEST_F(compose, WithAKeyEveryDrawingAndEveryChangeOfTheWindowsReachesTheScreen) {
+  HWND w = mkwin({10, 10, 90, 60});
+  recordcolor(w, RGB(30, 140, 220));
+  SetWindowRgn(w, CreateEllipticRgn(0, 0, 80, 50), TRUE);
+  static HWND k;
+  k = kid(w, {50, 20, 70, 30}, RGB(200, 30, 30));
+  plat::hlpump();
+  constexpr uint32_t keep = 0x00FFFFFFu;
+  screenbuf s(80, 50);
+  plat::composekey key;
+  std::vector<RECT> boxes;
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, false, &key), boxes));
+  holdscomposed(w, s, keep);
+
+  // Each changes pixels in rows nothing else draws on in that step.
+  std::vector<windrawing> changes = windrawings();
+  changes.insert(changes.end(), {
+      {"the child drawn", [](HWND) { drawfill(k, {2, 2, 8, 4}, RGB(0, 0, 90)); }},
+      {"the child moved", [](HWND) { SetWindowPos(k, nullptr, 45, 24, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
+      {"the child hidden", [](HWND) { ShowWindow(k, SW_HIDE); }},
+      {"the child drawn while hidden, then shown", [](HWND) {
+         drawfill(k, {0, 0, 20, 10}, RGB(0, 90, 90));
+         ShowWindow(k, SW_SHOW);
+       }},
+      {"the child given a region", [](HWND) { SetWindowRgn(k, CreateEllipticRgn(0, 0, 20, 10), TRUE); }},
+      {"another region of the same size", [](HWND w) { SetWindowRgn(w, CreateRectRgn(5, 0, 75, 50), TRUE); }},
+  });
+  for (const windrawing& c : changes) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint32_t> before = composed(w);
+    c.act(w);
+    ASSERT_NE(composed(w), before) << "the change shows nothing";
+    boxes.clear();
+    ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true, &key), boxes));
+    EXPECT_FALSE(boxes.empty());
+    holdscomposed(w, s, keep);
+  }
+  DestroyWindow(w);
+}
+
+TEST_F(compose, WithAKeyPixelsNotDrawnSinceAreLeftAlone) {
+  HWND w = mkwin({10, 10, 90, 60});
+  recordcolor(w, RGB(30, 140, 220));
+  plat::hlpump();
+  constexpr uint32_t keep = 0x00FFFFFFu, poison = 0x00DEADBEu;
+  screenbuf s(80, 50);
+  plat::composekey key;
+  std::vector<RECT> boxes;
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, false, &key), boxes));
+  // Pixel (3, 40) of the screen no longer holds the composition: only a composition that
+  // looks at it mends it.
+  auto poisoned = [&] { return s.at(3, 40) == poison; };
+  s.px[size_t(40) * s.w + 3] = poison;
+  struct step {
+    const char* what;
+    void (*act)(HWND w);
+    bool mends;  // pixel (3, 40) lies among the columns drawn on its row
+  };
+  const step steps[] = {
+      {"nothing drawn", [](HWND) {}, false},
+      {"another row drawn", [](HWND w) { drawfill(w, {0, 10, 80, 11}, RGB(1, 2, 3)); }, false},
+      {"the client area copied over with the pixels it holds",
+       [](HWND w) { drawwhole(w, [](HDC) {}); }, false},
+      {"row 40 copied over with a pixel changed further along", [](HWND w) {
+         drawwhole(w, [](HDC mem) {
+           RECT r = {70, 40, 71, 41};
+           FillRect(mem, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         });
+       }, false},
+      {"row 40 copied over with pixels changed on both sides", [](HWND w) {
+         drawwhole(w, [](HDC mem) {
+           RECT r = {1, 40, 2, 41};
+           FillRect(mem, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+           r = {6, 40, 7, 41};
+           FillRect(mem, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         });
+       }, true},
+      {"row 40 drawn on further along", [](HWND w) { drawfill(w, {60, 40, 62, 41}, RGB(1, 2, 3)); }, false},
+      {"row 40 drawn on across it", [](HWND w) { drawfill(w, {0, 39, 5, 42}, RGB(1, 2, 3)); }, true},
+  };
+  for (const step& st : steps) {
+    SCOPED_TRACE(st.what);
+    st.act(w);
+    ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true, &key), boxes));
+    EXPECT_EQ(poisoned(), !st.mends);
+    s.px[size_t(40) * s.w + 3] = poison;
+  }
+  // Places drawn far apart on one row leave the columns between them alone.
+  s.px[size_t(40) * s.w + 45] = poison;
+  drawfill(w, {0, 40, 2, 41}, RGB(4, 5, 6));
+  drawfill(w, {78, 40, 80, 41}, RGB(4, 5, 6));
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true, &key), boxes));
+  EXPECT_EQ(s.at(45, 40), poison);
+  // Without the key every row is looked at.
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true), boxes));
+  EXPECT_FALSE(poisoned());
+  holdscomposed(w, s, keep);
+  DestroyWindow(w);
+}
+
+TEST_F(compose, WithAKeyDrawingFarAlongAWideRowReachesTheScreen) {
+  constexpr int wide = 2100;
+  HWND w = mkwin({0, 0, wide, 6});
+  recordcolor(w, RGB(30, 140, 220));
+  static HWND k;
+  k = kid(w, {2010, 1, 2090, 5}, RGB(200, 30, 30));
+  plat::hlpump();
+  constexpr uint32_t keep = 0x00FFFFFFu;
+  screenbuf s(wide, 6);
+  plat::composekey key;
+  std::vector<RECT> boxes;
+  ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, false, &key), boxes));
+  const windrawing changes[] = {
+      {"the window, at its last column", [](HWND w) { drawfill(w, {wide - 1, 2, wide, 3}, RGB(1, 2, 3)); }},
+      {"the window, past 2016", [](HWND w) { drawfill(w, {2030, 0, 2040, 1}, RGB(1, 2, 3)); }},
+      {"the child, there", [](HWND) { drawfill(k, {70, 0, 80, 2}, RGB(4, 5, 6)); }},
+  };
+  for (const windrawing& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.act(w);
+    ASSERT_TRUE(plat::wincomposeinto(w, s.target(keep, true, &key), boxes));
+    holdscomposed(w, s, keep);
+  }
   DestroyWindow(w);
 }
 

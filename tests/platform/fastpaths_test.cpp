@@ -1,7 +1,8 @@
 // The drawing's fast ways against its general ones, on tables of cases: copies onto RGB24
 // surfaces, thin lines painted as they are walked, glyph masks blended over their inked
 // columns only, the shape pieces kept from one paint to the next, a new bitmap left unfilled
-// when its first shape covers it, and stretched rows copied at once when all of them is known.
+// when its first shape covers it, stretched rows copied at once when all of them is known, and
+// the pixels that differ found eight at a time.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -399,6 +400,31 @@ TEST(FastPaths, PolygonsMovedGiveTheirPixelsAndRegionsMoved) {
         EXPECT_EQ(a.colours(), want);
       }
     }
+  }
+}
+
+TEST(FastPaths, PixelsThatDifferFoundEightAtATimeAsOneByOne) {
+  // Rows of n pixels differing at the columns given, in order (none: alike).
+  struct row {
+    int n;
+    std::vector<int> at;
+  };
+  const row rows[] = {
+      {0, {}},          {1, {}},           {1, {0}},           {7, {3}},        {8, {0}},
+      {8, {7}},         {9, {8}},          {16, {7, 8}},       {17, {0, 16}},   {40, {}},
+      {40, {20}},       {40, {15, 16}},    {40, {8, 31}},      {41, {40}},      {41, {1, 2, 3}},
+      {100, {0, 99}},   {100, {57}},       {100, {9, 90}},     {23, {22}},      {24, {16, 17}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.n << " pixels");
+    std::vector<uint32_t> a(size_t(r.n), 0xFF102030u), b = a;
+    for (int x : r.at) b[size_t(x)] ^= 0x10u;
+    int first = -1, end = -1;
+    bool differ = plat::pixdiffer(a.data(), b.data(), r.n, first, end);
+    ASSERT_EQ(differ, !r.at.empty());
+    if (!differ) continue;
+    EXPECT_EQ(first, r.at.front());
+    EXPECT_EQ(end, r.at.back() + 1);
   }
 }
 

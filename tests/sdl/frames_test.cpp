@@ -1,7 +1,9 @@
 // What the X server shows after every kind of frame: the window's pixels read back from the
 // server equal the layer's composition of it after a first paint, a full repaint, changes of a
 // pixel, of the first and last rows and columns, of two places at once, of a child, a real
-// click, a resize with a new region, the window covered and uncovered, and the window moved.
+// click, a resize with a new region, the window covered and uncovered, and the window moved;
+// after each kind of drawing onto the window outside a paint, and a child moved, hidden, shown
+// and given a region, and another region of the same size.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -10,6 +12,7 @@
 
 #include "platform/win.h"
 #include "platform/win32/ui_internal.h"
+#include "tests/platform/drawings_fixture.h"
 #include "tests/sdl/xvfb_fixture.h"
 
 using namespace plat;
@@ -148,6 +151,26 @@ TEST_F(sdlframes, ServerShowsEveryFrameAsTheLayerComposesIt) {
 
   SetWindowPos(main, nullptr, winx + 70, winy + 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   shows("moved");
+}
+
+// Each drawing alone, so that no other one tells the rows it drew on.
+TEST_F(sdlframes, ServerShowsEveryKindOfDrawingAndOfChangeOfTheWindows) {
+  shows("the first paint");
+  for (const windrawing& d : windrawings()) {
+    d.act(main);
+    shows(d.what);
+  }
+  SetWindowPos(button, nullptr, 40, 180, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  shows("the child moved");
+  ShowWindow(button, SW_HIDE);
+  shows("the child hidden");
+  drawfill(button, {0, 0, 100, 30}, RGB(0, 90, 90));
+  ShowWindow(button, SW_SHOW);
+  shows("the child drawn while hidden, then shown");
+  SetWindowRgn(button, CreateEllipticRgn(0, 0, 100, 30), TRUE);
+  shows("the child given a region");
+  SetWindowRgn(main, CreateRectRgn(10, 0, winw - 10, winh), TRUE);
+  shows("another region of the same size");
 }
 
 }  // namespace

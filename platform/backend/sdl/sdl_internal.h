@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/compose.h"
 #include "platform/win32/spans.h"
 #include "platform/win32/types.h"
 
@@ -39,6 +40,7 @@ struct sdlwin {
   shapekey shapefrom;            // what the shape last set was made from
   bool pushall = true;           // the X server's window may not hold what the surface holds
   std::vector<RECT> changed;     // the boxes of the last frame that changed
+  composekey composed;           // what the window surface's frame was composed from
 };
 
 struct sdlstate {

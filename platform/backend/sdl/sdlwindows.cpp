@@ -108,6 +108,7 @@ void pushconverted(HWND h, SDL_Surface* out, sdlwin& s) {
     SDL_UpdateWindowSurface(s.win);
     s.dirty = false;
     s.pushall = false;
+    s.composed.valid = false;
     SDL_FreeSurface(src);
   }
   surfgive(c);
@@ -115,8 +116,9 @@ void pushconverted(HWND h, SDL_Surface* out, sdlwin& s) {
 
 // Shows the window as the layer composes it (outside the region it stays transparent, so
 // undrawn where the window cannot be shaped). The layer composes straight into the window
-// surface, which then holds the frame last shown: only the rows that changed are written and
-// pushed to the X server, unless the server's window lost its pixels (exposed, new, resized).
+// surface, which then holds the frame last shown: only the rows drawn since are composed, only
+// those that changed are written and pushed to the X server, unless the server's window lost
+// its pixels (exposed, new, resized).
 // A surface SDL made anew holds nothing of ours yet; it is marked as ours once written whole.
 void present(HWND h, sdlwin& s) {
   SDL_Surface* out = SDL_GetWindowSurface(s.win);
@@ -130,6 +132,7 @@ void present(HWND h, sdlwin& s) {
   t.h = out->h;
   t.keep = keep;
   t.known = out->userdata == &s;
+  t.key = &s.composed;
   s.changed.clear();
   wincomposeinto(h, t, s.changed);
   out->userdata = &s;
