@@ -30,7 +30,7 @@
 #include "platform/backend/sdl/sdl.h"
 #include "screen/appmode.h"
 #include "tests/childread.h"
-#include "tests/sdl/relaybackend.h"
+#include "tests/relaybackend.h"
 #include "tests/sdl/xvfbserver.h"
 
 using namespace gamedrive;

@@ -27,6 +27,10 @@ struct backend {
   // ShowWindow or UpdateWindow: what changed goes on the screen now, not at the next wait.
   virtual void present() {}
   virtual void cursorchanged(HCURSOR c) = 0;
+  // Whether its screen shows a window by what was drawn on it since the last frame: the layer
+  // then keeps that record with each window's surface (and a copy onto a window copies only
+  // the pixels that differ). Without a screen to show, drawing keeps no record.
+  virtual bool keepsdrawn() { return false; }
   // A message box opened (its window exists and is shown) or closed with its answer.
   virtual void boxopened(HWND box, const char* caption, const char* text, UINT flags) = 0;
   virtual void boxclosed(HWND box, int answer) = 0;

@@ -103,7 +103,7 @@ void plat::winsetsurface(window* w) {
   cairo_surface_t* ns = surfresized(w->surface, s.cx, s.cy);
   if (w->surface) cairo_surface_destroy(w->surface);
   w->surface = ns;
-  surftrack(ns);
+  if (thebackend().keepsdrawn()) surftrack(ns);
   framedraw(w);
 }
 

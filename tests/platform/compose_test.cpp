@@ -12,6 +12,7 @@
 #include "platform/win32/window_internal.h"
 #include "tests/platform/drawings_fixture.h"
 #include "tests/platform/window_fixture.h"
+#include "tests/relaybackend.h"
 
 bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -23,6 +24,22 @@ void PrintTo(const RECT& r, std::ostream* os) {
 namespace {
 
 class compose : public wintest {};
+
+// A screen that shows windows by what was drawn on them (as the SDL one does): the windows made
+// under it keep that record.
+struct drawnscreen : relaybackend {
+  drawnscreen() : relaybackend(plat::headlessbackend()) {}
+  bool keepsdrawn() override { return true; }
+};
+
+class composedrawn : public compose {
+ protected:
+  void SetUp() override {
+    compose::SetUp();
+    plat::backendset(&screen);
+  }
+  drawnscreen screen;
+};
 
 // The composed pixels, a row after another.
 std::vector<uint32_t> pixelsof(cairo_surface_t* c) {
@@ -227,7 +244,7 @@ TEST_F(compose, IntoAScreenOnlyWhatChangedIsWrittenAndReported) {
   DestroyWindow(w);
 }
 
-TEST_F(compose, WithAKeyEveryDrawingAndEveryChangeOfTheWindowsReachesTheScreen) {
+TEST_F(composedrawn, WithAKeyEveryDrawingAndEveryChangeOfTheWindowsReachesTheScreen) {
   HWND w = mkwin({10, 10, 90, 60});
   recordcolor(w, RGB(30, 140, 220));
   SetWindowRgn(w, CreateEllipticRgn(0, 0, 80, 50), TRUE);
@@ -267,7 +284,7 @@ TEST_F(compose, WithAKeyEveryDrawingAndEveryChangeOfTheWindowsReachesTheScreen) 
   DestroyWindow(w);
 }
 
-TEST_F(compose, WithAKeyPixelsNotDrawnSinceAreLeftAlone) {
+TEST_F(composedrawn, WithAKeyPixelsNotDrawnSinceAreLeftAlone) {
   HWND w = mkwin({10, 10, 90, 60});
   recordcolor(w, RGB(30, 140, 220));
   plat::hlpump();
@@ -327,7 +344,7 @@ TEST_F(compose, WithAKeyPixelsNotDrawnSinceAreLeftAlone) {
   DestroyWindow(w);
 }
 
-TEST_F(compose, WithAKeyDrawingFarAlongAWideRowReachesTheScreen) {
+TEST_F(composedrawn, WithAKeyDrawingFarAlongAWideRowReachesTheScreen) {
   constexpr int wide = 2100;
   HWND w = mkwin({0, 0, wide, 6});
   recordcolor(w, RGB(30, 140, 220));

@@ -29,6 +29,7 @@ struct sdlback final : backend {
   void windowchanged(HWND top) override { sdlchanged(top); }
   void present() override { sdlsync(); }
   void cursorchanged(HCURSOR c) override { sdlsetcursor(c); }
+  bool keepsdrawn() override { return true; }
   // A box is a window like the others: it appears with the next wait of its loop.
   void boxopened(HWND, const char*, const char*, UINT) override {}
   void boxclosed(HWND, int) override {}

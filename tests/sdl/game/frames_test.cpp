@@ -21,7 +21,7 @@
 #include "screen/backbuf.h"
 #include "screen/pagedc.h"
 #include "screen/shellstate.h"
-#include "tests/sdl/relaybackend.h"
+#include "tests/relaybackend.h"
 #include "tests/sdl/xvfb_fixture.h"
 #include "tests/workdir_fixture.h"
 

@@ -17,6 +17,7 @@ struct relaybackend : plat::backend {
   void windowchanged(HWND top) override { real->windowchanged(top); }
   void present() override { real->present(); }
   void cursorchanged(HCURSOR c) override { real->cursorchanged(c); }
+  bool keepsdrawn() override { return real->keepsdrawn(); }
   void boxopened(HWND b, const char* c, const char* t, UINT f) override { real->boxopened(b, c, t, f); }
   void boxclosed(HWND b, int a) override { real->boxclosed(b, a); }
 };
