@@ -53,7 +53,33 @@ bool wmrunning(Display* d) {
   return there;
 }
 
-// openbox on the test's display, ready when it has announced itself on the root window.
+bool viewable(Display* d, Window w) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+// The window manager maps a window of its own asking: it announces itself before its event loop
+// runs, and a window mapped before then may never be (SDL then waits for it without end). A
+// request it let go is made again.
+bool wmmaps(Display* d) {
+  Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 8, 8, 0, 0, 0);
+  bool mapped = false;
+  for (int waited = 0; !mapped && waited < 10000; waited += 20) {
+    if (waited % 500 == 0) {
+      XUnmapWindow(d, probe);
+      XMapWindow(d, probe);
+    }
+    XSync(d, False);
+    mapped = viewable(d, probe);
+    if (!mapped) usleep(20000);
+  }
+  XDestroyWindow(d, probe);
+  XSync(d, False);
+  return mapped;
+}
+
+// openbox on the test's display, ready when it has announced itself on the root window and
+// maps what is asked.
 bool startwm(Display* d) {
   wm = fork();
   if (wm == 0) {
@@ -65,7 +91,7 @@ bool startwm(Display* d) {
     _exit(127);
   }
   for (int waited = 0; waited < 10000; waited += 20) {
-    if (wmrunning(d)) return true;
+    if (wmrunning(d)) return wmmaps(d);
     usleep(20000);
   }
   return false;
