@@ -91,20 +91,12 @@ char* canonname(txt& out, char mode, const char* name) {
   const char* n = name ? name : "";
   const char* colon;
   if (size_t fit = fitsbuffer(n, colon)) {
-    // The mark: an X (either case) after any spaces, itself and the spaces after it dropped.
-    size_t from = 0;
-    while (n[from] == ' ') ++from;
-    int mark = upch(n[from]) == 'X';
-    if (mark)
-      for (++from; n[from] == ' ';) ++from;
-    else
-      from = 0;
     char work[shortname + 2];
-    size_t len = fit - 1 - from;
-    std::memcpy(work, n + from, len + 1);
+    std::memcpy(work, n, fit);
+    int mark = eatpfx(work, "X");
+    size_t len = mark ? std::strlen(work) : fit - 1;
     if (colon) {
-      char* c = work + (colon - n - long(from));
-      sortch(c + 1);
+      sortch(std::strchr(work, ':') + 1);
       len = renamekindsat(work, len, cellkinds, 4, 3, 4);
     }
     return joinname(out, mode, mark, work, len);
