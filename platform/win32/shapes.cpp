@@ -79,7 +79,6 @@ const std::vector<spanpiece>& keptstroke(const POINT* pts, int n, int width, boo
   return keptpieces([&] { return spanstrokepieces(pts, n, width, closed); });
 }
 
-
 const std::vector<spanpiece>& keptbox(double l, double t, double r, double b, double rx,
                                       double ry) {
   const double v[6] = {l, t, r, b, rx, ry};
