@@ -214,6 +214,16 @@ HDC dcforsurface(cairo_surface_t* surface, int ox, int oy, HRGN clip) {
   return h;
 }
 
+void dcsurfacemoved(cairo_surface_t* from, cairo_surface_t* to) {
+  handleeach(hkind::dc, [&](hobject* o) {
+    auto* dc = static_cast<gdidc*>(o);
+    if (dc->memory || dc->surface != from) return;
+    cairo_surface_destroy(dc->surface);
+    dc->surface = cairo_surface_reference(to);
+    dc->damage = surfdamageof(to);
+  });
+}
+
 void dcrelease(HDC hdc) {
   gdidc* dc = dcof(hdc);
   if (dc && !dc->memory) freedc(hdc, *dc);

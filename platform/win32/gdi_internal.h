@@ -27,6 +27,10 @@ HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, H
 // was deferred) and frees it. A null or stale handle is ignored.
 void dcrelease(HDC hdc);
 
+// A window's surface replaced by another (the window was resized): the DCs drawing on the old
+// one draw on the new one, as a window's DCs go on drawing on it whatever its size.
+void dcsurfacemoved(cairo_surface_t* from, cairo_surface_t* to);
+
 // Replaces the clip of a DC (surface pixels; null: the whole surface). False for a bad handle.
 bool dcsetclip(HDC hdc, HRGN clip);
 

@@ -96,4 +96,13 @@ int handlecount(hkind kind) {
   return n;
 }
 
+size_t handleslots() { return thetable().slots.size(); }
+
+hobject* handleslot(size_t index, hkind kind) {
+  table& t = thetable();
+  if (index >= t.slots.size()) return nullptr;
+  slot& s = t.slots[index];
+  return s.obj && s.kind == kind ? s.obj.get() : nullptr;
+}
+
 }  // namespace plat

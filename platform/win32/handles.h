@@ -6,6 +6,7 @@
 // program's entry has returned.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -33,8 +34,20 @@ bool handlefree(const void* h, hkind kind);
 // Number of live handles of a kind (for tests of leaks and ownership).
 int handlecount(hkind kind);
 
+// Calls fn with every live object of a kind (fn must not add or free handles).
+template <class F> void handleeach(hkind kind, F fn);
+
 template <class T> T* handleas(const void* h, hkind kind) {
   return static_cast<T*>(handleobj(h, kind));
+}
+
+// The live object in slot index of a kind, or null; the table's slot count (for handleeach).
+hobject* handleslot(size_t index, hkind kind);
+size_t handleslots();
+
+template <class F> void handleeach(hkind kind, F fn) {
+  for (size_t i = 0, n = handleslots(); i < n; ++i)
+    if (hobject* o = handleslot(i, kind)) fn(o);
 }
 
 }  // namespace plat

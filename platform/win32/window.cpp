@@ -100,10 +100,14 @@ void plat::winchanged(window* w) {
 // A new surface of the window's size that keeps what the old one showed.
 void plat::winsetsurface(window* w) {
   SIZE s = winsize(w->self);
-  cairo_surface_t* ns = surfresized(w->surface, s.cx, s.cy);
-  if (w->surface) cairo_surface_destroy(w->surface);
+  cairo_surface_t* old = w->surface;
+  cairo_surface_t* ns = surfresized(old, s.cx, s.cy);
   w->surface = ns;
   if (thebackend().keepsdrawn()) surftrack(ns);
+  if (old) {
+    dcsurfacemoved(old, ns);
+    cairo_surface_destroy(old);
+  }
   framedraw(w);
 }
 

@@ -193,6 +193,44 @@ TEST_F(messages, AProcedureThatDoesNotAnswerAPaintIsNotPaintedForEver) {
   EXPECT_EQ(hlpump(), 1);
 }
 
+// A paint that resizes its window before drawing, as a window laying itself out at its first
+// paint does: what it draws after the resize is on the window (seen before the paint the resize
+// asks for), within the part it was asked to paint, whether the window grew or shrank that way.
+TEST_F(messages, APaintDrawsOnItsWindowAfterResizingIt) {
+  static int tall;
+  static hlimage drawn;
+  for (bool grow : {true, false}) {
+    SCOPED_TRACE(grow ? "taller and narrower" : "shorter and wider");
+    tall = grow ? 100 : 30;
+    drawn = {};
+    HWND w = mkwin({0, 0, 100, 60});
+    recordhook(w, WM_PAINT, [](HWND h, UINT, WPARAM, LPARAM) -> LRESULT {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(h, &ps);
+      if (drawn.px.empty()) {
+        SetWindowPos(h, nullptr, 0, 0, tall == 100 ? 60 : 140, tall, SWP_NOMOVE | SWP_NOZORDER);
+        HBRUSH b = CreateSolidBrush(RGB(0, 0, 255));
+        RECT all = {0, 0, 200, 200};
+        FillRect(dc, &all, b);
+        DeleteObject(b);
+        EndPaint(h, &ps);
+        drawn = hlsnap(h);
+        return 0;
+      }
+      EndPaint(h, &ps);
+      return 0;
+    });
+    hlpump();
+    ASSERT_FALSE(drawn.px.empty());
+    EXPECT_EQ(drawn.at(10, 10), RGB(0, 0, 255));
+    EXPECT_EQ(drawn.at(55, 25), RGB(0, 0, 255));
+    // Beyond the part asked for: as the window was made.
+    uint32_t beyond = grow ? drawn.at(10, 80) : drawn.at(120, 10);
+    EXPECT_NE(beyond, RGB(0, 0, 255));
+    DestroyWindow(w);
+  }
+}
+
 TEST_F(messages, ChildrenArePaintedOverTheirParent) {
   HWND p = mkwin({0, 0, 100, 100});
   HWND c = mkwin({10, 10, 30, 30}, WS_CHILD | WS_VISIBLE, p, 5);
