@@ -1,6 +1,8 @@
 // GDI objects: creation, stock objects, selection into DCs and deletion.
 #include "platform/win32/gdiobj.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -144,7 +146,17 @@ std::vector<pixblock>& freeblocks() {
   return *v;
 }
 
-void blockfree(pixblock b) { std::free(b.data); }
+// Fresh memory comes with its pages made at once (MAP_POPULATE): one call, where the first
+// writing of the pixels would otherwise fault on every page.
+pixblock blockfresh(size_t size) {
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  return p == MAP_FAILED ? pixblock{nullptr, 0} : pixblock{static_cast<unsigned char*>(p), size};
+}
+
+void blockfree(pixblock b) {
+  if (b.data) munmap(b.data, b.size);
+}
 
 // A surface's block, back when the surface is destroyed (whoever held it last).
 void blockback(void* p) {
@@ -172,7 +184,7 @@ pixblock blocktake(size_t size) {
     return b;
   }
   std::erase_if(v, [](const pixblock& b) { return blockfree(b), true; });
-  return {static_cast<unsigned char*>(std::malloc(size)), size};
+  return blockfresh(size);
 }
 
 const cairo_user_data_key_t blockkey = {};
