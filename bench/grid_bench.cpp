@@ -2,6 +2,11 @@
 // with their tables built they must cost next to nothing.
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 #include "grid/derived.h"
@@ -77,3 +82,34 @@ static void BM_CanonicalName(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 64);
 }
 BENCHMARK(BM_CanonicalName);
+
+// The first load of the largest grid in a fresh process (the start-up's load): nothing of an
+// earlier load is warm. Wall time of the load as the child measured it; its CPU time beside.
+static void BM_FirstLoadFresh(benchmark::State& state) {
+  double cpu = 0;
+  for (auto _ : state) {
+    int fd[2];
+    if (pipe(fd) != 0) return state.SkipWithError("no pipe");
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fd[1], 1);
+    posix_spawn_file_actions_addclose(&fa, fd[0]);
+    char prog[] = TESSAK_FIRSTLOAD;
+    char* argv[] = {prog, nullptr};
+    pid_t pid;
+    int bad = posix_spawn(&pid, prog, &fa, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(fd[1]);
+    FILE* f = fdopen(fd[0], "r");
+    long long wall = 0, used = 0;
+    int got = f ? std::fscanf(f, "%lld %lld", &wall, &used) : 0;
+    if (f) std::fclose(f);
+    int st = 0;
+    if (!bad) waitpid(pid, &st, 0);
+    if (bad || got != 2 || st != 0) return state.SkipWithError("the first load failed");
+    state.SetIterationTime(double(wall) * 1e-9);
+    cpu += double(used) * 1e-6;
+  }
+  state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstLoadFresh)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "grid/derived.h"
 
+#include <algorithm>
+
 #include "grid/grid.h"
 #include "grid/gridnames.h"
 #include "grid/levels.h"
@@ -85,8 +87,9 @@ void creatbco(grid& g) {
   g.nbrtab1 = newnbrtab(g.ncells + 1);
   g.nbrtab2 = newnbrtab(g.ncells + 1);
   const txtlist& peers = g.partout ? g.peersfull : g.peersany;
+  // Both tables get the same content: the second is a copy of the first, filled once.
   fillnbrs(g, g.nbrtab1, peers);
-  fillnbrs(g, g.nbrtab2, peers);
+  std::copy(g.nbrtab1, g.nbrtab1 + g.ncells + 1, g.nbrtab2);
   g.nbrtab = g.nbrtab1;
   g.okpartners = 0;
   g.oknbrs = 1;

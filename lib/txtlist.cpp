@@ -655,6 +655,12 @@ void lstsortuniqtexts(std::vector<const char*>& texts) {
   texts.resize(kept);
 }
 
+int lstisnameorder(const txtlist& l) {
+  for (txtnode* p = l.head; p && p->next; p = p->next)
+    if (keyorder(p->text, p->next->text) >= 0) return 0;
+  return 1;
+}
+
 int lstissorted(const txtlist& l) {
   for (txtnode* p = l.head; p && p->next; p = p->next) {
     if (cmpby(l.cmpmode, p->text, p->next->text) == 1) return 0;

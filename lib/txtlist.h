@@ -98,6 +98,9 @@ void lstsortuniq(txtlist& l);
 // held elsewhere.
 void lstsortuniqtexts(std::vector<const char*>& texts);
 int lstissorted(const txtlist& l);
+// 1 when each text comes after the one before it in the order lstsortuniqtexts sorts by: no two
+// are equal ignoring case.
+int lstisnameorder(const txtlist& l);
 void lstreverse(txtlist& l);
 void lstrevrange(txtlist& l, int a, int b);
 void lstdelempty(txtlist& l);

@@ -134,18 +134,26 @@ TEST_F(TopologyTest, PeersShareAPointWithTheCell) {
   EXPECT_STREQ(txtstr(out), want);
 }
 
-// The tables remember each point's hexagon across the cells: every line must still be what
-// the peers of that cell alone give, also where cells are missing from the list, partial
-// hexagons and the origin take part.
+// The tables remember each point's hexagon across the cells and sort the peers by their
+// places in a cell list in name order: every line must still be what the peers of that cell
+// alone give, also where cells are missing from the list, partial hexagons and the origin
+// take part, and where the list is out of order, repeats a name or writes one in small letters.
 TEST_F(TopologyTest, PeerTablesMatchThePeersOfEachCell) {
-  struct Case { names hexes; names dropped; } cases[] = {
-      {{"A", "AB", "B"}, {}},
-      {{"", "A", "C", "DD", "DDE", "F"}, {}},
-      {{"A", "B", "C", "D", "E", "F", "AA", "BB"}, {"A:AB", ":AF", "BB:AF"}},
+  enum edit { asbuilt, reversed, repeated, small };
+  struct Case { names hexes; names dropped; edit how; } cases[] = {
+      {{"A", "AB", "B"}, {}, asbuilt},
+      {{"", "A", "C", "DD", "DDE", "F"}, {}, asbuilt},
+      {{"A", "B", "C", "D", "E", "F", "AA", "BB"}, {"A:AB", ":AF", "BB:AF"}, asbuilt},
+      {{"A", "AB", "B", "DD"}, {}, reversed},
+      {{"A", "AB", "B"}, {":AF"}, repeated},
+      {{"A", "AB", "B", "C"}, {"B:AB"}, small},
   };
   for (const Case& c : cases) {
     figure f(c.hexes);
     for (const std::string& d : c.dropped) lstdel(f.cells, lstfind(f.cells, d.c_str()));
+    if (c.how == reversed) lstreverse(f.cells);
+    if (c.how == repeated) lstinsat(f.cells, lstfind(f.cells, "A:AF"), "a:af");
+    if (c.how == small) lstput(f.cells, lstfind(f.cells, "A:AB"), "a:ab");
     txtlist any, fulllines;
     peertables(any, fulllines, f.cells, f.full);
     ASSERT_EQ(lstcount(any), lstcount(f.cells));
@@ -155,9 +163,9 @@ TEST_F(TopologyTest, PeerTablesMatchThePeersOfEachCell) {
     for (const std::string& cell : elems(f.cells)) {
       ++n;
       cellpeers(peers, f.cells, cell.c_str());
-      EXPECT_EQ(lstget(any, n), cell + ",  " + txtstr(peers)) << cell;
+      EXPECT_EQ(lstget(any, n), cell + ",  " + txtstr(peers)) << cell << " case " << c.how;
       cellpeersfull(peers, f.full, cell.c_str());
-      EXPECT_EQ(lstget(fulllines, n), cell + ",  " + txtstr(peers)) << cell;
+      EXPECT_EQ(lstget(fulllines, n), cell + ",  " + txtstr(peers)) << cell << " case " << c.how;
     }
   }
 }

@@ -120,6 +120,23 @@ TEST(TxtList, CompareModes) {
   EXPECT_EQ(lstissorted(l), 1);
 }
 
+// Name order: each text after the one before it ignoring case, none repeated, whatever the
+// compare mode says.
+TEST(TxtList, NameOrderIsStrictAndIgnoresCase) {
+  struct {
+    std::initializer_list<const char*> texts;
+    int want;
+  } cases[] = {{{}, 1},           {{"a"}, 1},        {{"", "a", "B", "c"}, 1},
+               {{"a", "A"}, 0},   {{"b", "a"}, 0},   {{"a10", "a9"}, 1},
+               {{"a9", "a10"}, 0}, {{"ab", "a"}, 0}, {{"A:AB", "a:af", "B"}, 1}};
+  for (auto& c : cases) {
+    txtlist l;
+    lstsetmode(l, 1);
+    lstfill(l, c.texts);
+    EXPECT_EQ(lstisnameorder(l), c.want) << lstshow(l);
+  }
+}
+
 TEST(TxtList, FindingIgnoresCaseAndNeverFindsTheEmptyText) {
   txtlist l;
   lstfill(l, {"", "alpha", "  KEY=5", "Beta"});

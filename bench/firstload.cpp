@@ -1,0 +1,31 @@
+// The first grid load of a fresh process, as the game's start-up meets it: the lattice
+// tables made, then the largest built-in grid loaded into the play slot. Prints the load's
+// wall and CPU time in nanoseconds.
+#include <time.h>
+
+#include <cstdio>
+
+#include "grid/builtin.h"
+#include "lattice/digitsets.h"
+#include "lib/commaitems.h"
+#include "lib/txt.h"
+
+static long long nsof(clockid_t c) {
+  timespec t;
+  clock_gettime(c, &t);
+  return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+int main() {
+  initmodes();
+  loadgridids();
+  txt rest, id;  // the code of grid button 5
+  txtset(rest, txtstr(defgridids));
+  skipitems(txtstr(rest), 4);
+  txtpopitem(id, txtstr(rest));
+  long long w0 = nsof(CLOCK_MONOTONIC), c0 = nsof(CLOCK_PROCESS_CPUTIME_ID);
+  int ok = loadgrid(0, txtstr(id));
+  long long w1 = nsof(CLOCK_MONOTONIC), c1 = nsof(CLOCK_PROCESS_CPUTIME_ID);
+  std::printf("%lld %lld\n", w1 - w0, c1 - c0);
+  return ok ? 0 : 1;
+}
