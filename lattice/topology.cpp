@@ -1,6 +1,7 @@
 #include "lattice/topology.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,21 +46,64 @@ void hexallcells(txtlist& cells, const txtlist& hexes) {
   lstsortuniq(cells);
 }
 
-void touchhexes(txtlist& points, const txtlist& cells) {
+// Where the cells of a list lie, for a list in name order of canonical cell names only: for each
+// point its cells touch, their places in the list. Then a point's hexagon holds exactly the
+// cells that touch the point (what its six names found in the list give), and places sort
+// as names do. made is left clear for any other list.
+struct touchmap {
+  struct placed {
+    int at[6];
+    int n = 0;
+  };
+  struct point {
+    const char* name;  // the map's own key
+    const placed* cells;
+  };
+  std::unordered_map<std::string, placed> bypoint;
+  std::vector<point> ofcell;  // each cell's three points, in list order
+  bool made = false;
+};
+
+// points := the points touched by the cells, sorted; with a map, it is filled along.
+static void touchpoints(txtlist& points, const txtlist& cells, touchmap* m) {
   lstclear(points);
-  txt three;
+  bool ok = m && lstisnameorder(cells);
+  txt three, canon;
+  int place = 0;
   forelems(cells, [&](const char* c) {
+    ++place;
+    ok = ok && (endsci(c, ":AB") || endsci(c, ":AF")) && std::strcmp(canonlong(canon, c), c) == 0;
     cellhexes(three, c);
-    foritems(txtstr(three), [&](const char* p) { lstadd(points, p); });
+    foritems(txtstr(three), [&](const char* p) {
+      lstadd(points, p);
+      if (!ok) return;
+      auto it = m->bypoint.try_emplace(p).first;
+      touchmap::placed& at = it->second;
+      if (at.n < 6) at.at[at.n++] = place;
+      else ok = false;  // more than six round one point: not the cells of a lattice
+      m->ofcell.push_back({it->first.c_str(), &at});
+    });
   });
   lstsortuniq(points);
+  if (m) m->made = ok;
+}
+
+void touchhexes(txtlist& points, const txtlist& cells) { touchpoints(points, cells, nullptr); }
+
+// The count of the point's cells found in the list: from the map where it was made.
+static int cellsat(const touchmap& m, const char* point, const txtlist& cells) {
+  if (m.made) {
+    auto it = m.bypoint.find(point);
+    if (it != m.bypoint.end()) return it->second.n;
+  }
+  return hexcellcount(point, cells);
 }
 
 // Full when all six cells of the point's hexagon are present, partial with three to five.
 static void classify(txtlist& full, txtlist& partial, const txtlist& cells,
-                     const txtlist& points) {
+                     const txtlist& points, const touchmap& m) {
   forelems(points, [&](const char* p) {
-    int n = hexcellcount(p, cells);
+    int n = cellsat(m, p, cells);
     if (n == 6) lstadduniq(full, p);
     if (n >= 3 && n <= 5) lstadd(partial, p);
   });
@@ -67,9 +111,10 @@ static void classify(txtlist& full, txtlist& partial, const txtlist& cells,
 
 void hexcomplete(txtlist& full, txtlist& partial, const txtlist& cells) {
   txtlist points;
-  touchhexes(points, cells);
+  touchmap m;
+  touchpoints(points, cells, &m);
   lstclear(partial);
-  classify(full, partial, cells, points);
+  classify(full, partial, cells, points, m);
   lstsortuniq(full);
   lstsortuniq(partial);
 }
@@ -77,7 +122,7 @@ void hexcomplete(txtlist& full, txtlist& partial, const txtlist& cells) {
 void hexclassify(txtlist& full, txtlist& partial, const txtlist& cells, const txtlist& points) {
   lstclear(full);
   lstclear(partial);
-  classify(full, partial, cells, points);
+  classify(full, partial, cells, points, touchmap{});
 }
 
 // The six cells of each hexagon asked for, worked out once per point (the peer tables ask
@@ -176,18 +221,49 @@ void cellpeersfull(txt& out, const txtlist& full, const char* cell) {
   peersvia(out, m, txtstr(points), cell, 0, &full);
 }
 
+// The peer line of the cell at place self from the map: the cells round its three points,
+// or with full, round those of its points in the full list. 0 when one of these has a cell
+// missing from the list: its six are then not all at hand.
+static int peersat(txt& out, const touchmap& m, const std::vector<const char*>& byplace, int self,
+                   const txtlist* full) {
+  int at[18], n = 0;
+  for (size_t k = 3 * size_t(self - 1); k < 3 * size_t(self); k++) {
+    const touchmap::point& p = m.ofcell[k];
+    if (full && !lstfind(*full, p.name)) continue;
+    if (full && p.cells->n < 6) return 0;
+    for (int j = 0; j < p.cells->n; j++)
+      if (p.cells->at[j] != self) at[n++] = p.cells->at[j];
+  }
+  std::sort(at, at + n);
+  std::string joined;
+  for (int j = 0; j < n; j++)
+    if (j == 0 || at[j] != at[j - 1]) joined.append(byplace[size_t(at[j] - 1)]).push_back(',');
+  txtset(out, joined.c_str());
+  return 1;
+}
+
 void peertables(txtlist& anylines, txtlist& fulllines, const txtlist& cells,
                 const txtlist& full) {
-  txtlist anynew, fullnew;
+  txtlist anynew, fullnew, touched;
+  touchmap t;
+  touchpoints(touched, cells, &t);
+  std::vector<const char*> byplace;
+  if (t.made) forelems(cells, [&](const char* c) { byplace.push_back(c); });
   sixcells m{&cells, lstisnameorder(cells) != 0, {}};
   txt points, peers;
   int self = 0;
   forelems(cells, [&](const char* c) {
     ++self;
-    cellhexes(points, c);
-    peersvia(peers, m, txtstr(points), c, self, nullptr);
+    bool any = t.made && peersat(peers, t, byplace, self, nullptr);
+    if (!any) {
+      cellhexes(points, c);
+      peersvia(peers, m, txtstr(points), c, self, nullptr);
+    }
     lstadd3(anynew, c, ",  ", txtstr(peers));
-    peersvia(peers, m, txtstr(points), c, self, &full);
+    if (!t.made || !peersat(peers, t, byplace, self, &full)) {
+      if (any) cellhexes(points, c);
+      peersvia(peers, m, txtstr(points), c, self, &full);
+    }
     lstadd3(fullnew, c, ",  ", txtstr(peers));
   });
   lstclear(anylines);

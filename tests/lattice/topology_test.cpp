@@ -134,26 +134,60 @@ TEST_F(TopologyTest, PeersShareAPointWithTheCell) {
   EXPECT_STREQ(txtstr(out), want);
 }
 
-// The tables remember each point's hexagon across the cells and sort the peers by their
-// places in a cell list in name order: every line must still be what the peers of that cell
-// alone give, also where cells are missing from the list, partial hexagons and the origin
-// take part, and where the list is out of order, repeats a name or writes one in small letters.
-TEST_F(TopologyTest, PeerTablesMatchThePeersOfEachCell) {
-  enum edit { asbuilt, reversed, repeated, small };
-  struct Case { names hexes; names dropped; edit how; } cases[] = {
+// Figures whose cell lists the peer tables and the hexagon finding read from where each cell
+// lies instead of from each point's six names: these must give what the names give, also
+// where cells are missing, partial hexagons and the origin take part, and where the list is
+// out of order, repeats a name, writes one in small letters, or holds names that are no
+// canonical cell (the empty name, a point, a cell named the other way round).
+enum celledit { asbuilt, reversed, repeated, small, pointnames, turned };
+struct editedfigure {
+  names hexes;
+  names dropped;
+  celledit how;
+};
+
+static std::vector<editedfigure> editedfigures() {
+  std::vector<editedfigure> v = {
       {{"A", "AB", "B"}, {}, asbuilt},
       {{"", "A", "C", "DD", "DDE", "F"}, {}, asbuilt},
       {{"A", "B", "C", "D", "E", "F", "AA", "BB"}, {"A:AB", ":AF", "BB:AF"}, asbuilt},
       {{"A", "AB", "B", "DD"}, {}, reversed},
       {{"A", "AB", "B"}, {":AF"}, repeated},
       {{"A", "AB", "B", "C"}, {"B:AB"}, small},
+      {{"D", "DD", "DDE"}, {}, pointnames},
+      {{"A", "AB", "B", "C"}, {}, turned},
   };
-  for (const Case& c : cases) {
+  // A few scattered figures within two steps of the origin, the same every run.
+  const char* near[] = {"",   "A",  "B",  "C",  "D",  "E",  "F",  "AA", "AB", "BB",
+                        "BC", "CC", "CD", "DD", "DE", "EE", "EF", "FF", "AF"};
+  unsigned seed = 12345;
+  for (int f = 0; f < 4; f++) {
+    editedfigure e{{}, {}, asbuilt};
+    for (const char* h : near) {
+      seed = seed * 1103515245u + 12345u;
+      if ((seed >> 16) % 3) e.hexes.push_back(h);
+    }
+    v.push_back(e);
+  }
+  return v;
+}
+
+static void editcells(txtlist& cells, const editedfigure& c) {
+  for (const std::string& d : c.dropped) lstdel(cells, lstfind(cells, d.c_str()));
+  if (c.how == reversed) lstreverse(cells);
+  if (c.how == repeated) lstinsat(cells, lstfind(cells, "A:AF"), "a:af");
+  if (c.how == small) lstput(cells, lstfind(cells, "A:AB"), "a:ab");
+  if (c.how == turned) lstput(cells, lstfind(cells, "A:AF"), "A:FA");
+  if (c.how == pointnames) {
+    lstins(cells, "A");
+    lstins(cells, "");
+  }
+}
+
+TEST_F(TopologyTest, PeerTablesMatchThePeersOfEachCell) {
+  for (const editedfigure& c : editedfigures()) {
     figure f(c.hexes);
-    for (const std::string& d : c.dropped) lstdel(f.cells, lstfind(f.cells, d.c_str()));
-    if (c.how == reversed) lstreverse(f.cells);
-    if (c.how == repeated) lstinsat(f.cells, lstfind(f.cells, "A:AF"), "a:af");
-    if (c.how == small) lstput(f.cells, lstfind(f.cells, "A:AB"), "a:ab");
+    editcells(f.cells, c);
     txtlist any, fulllines;
     peertables(any, fulllines, f.cells, f.full);
     ASSERT_EQ(lstcount(any), lstcount(f.cells));
@@ -163,10 +197,27 @@ TEST_F(TopologyTest, PeerTablesMatchThePeersOfEachCell) {
     for (const std::string& cell : elems(f.cells)) {
       ++n;
       cellpeers(peers, f.cells, cell.c_str());
-      EXPECT_EQ(lstget(any, n), cell + ",  " + txtstr(peers)) << cell << " case " << c.how;
+      EXPECT_EQ(lstget(any, n), cell + ",  " + txtstr(peers)) << cell << " in " << lstcount(f.cells);
       cellpeersfull(peers, f.full, cell.c_str());
-      EXPECT_EQ(lstget(fulllines, n), cell + ",  " + txtstr(peers)) << cell << " case " << c.how;
+      EXPECT_EQ(lstget(fulllines, n), cell + ",  " + txtstr(peers)) << cell << " in " << lstcount(f.cells);
     }
+  }
+}
+
+// The hexagons found from the cells are those that counting each touched point's six names
+// in the list finds.
+TEST_F(TopologyTest, HexagonsFoundMatchTheCountOfEachPoint) {
+  for (const editedfigure& c : editedfigures()) {
+    figure f(c.hexes);
+    editcells(f.cells, c);
+    txtlist full, partial, points, fullby, partialby;
+    hexcomplete(full, partial, f.cells);
+    touchhexes(points, f.cells);
+    hexclassify(fullby, partialby, f.cells, points);
+    lstsortuniq(fullby);
+    lstsortuniq(partialby);
+    EXPECT_EQ(elems(full), elems(fullby)) << lstcount(f.cells);
+    EXPECT_EQ(elems(partial), elems(partialby)) << lstcount(f.cells);
   }
 }
 
