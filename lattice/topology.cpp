@@ -64,31 +64,42 @@ struct touchmap {
   bool made = false;
 };
 
-// points := the points touched by the cells, sorted; with a map, it is filled along.
-static void touchpoints(txtlist& points, const txtlist& cells, touchmap* m) {
-  lstclear(points);
+// A cell's name as a point's six names are written: canonical, of either kind, unmarked.
+static bool iscanoncell(txt& canon, const char* c) {
+  return (endsci(c, ":AB") || endsci(c, ":AF")) && !std::strpbrk(c, "Xx") &&
+         std::strcmp(canonlong(canon, c), c) == 0;
+}
+
+// points := the points touched by the cells, sorted, when asked for; with a map, it is
+// filled along. While the map is being made a point is listed once, as it is first met (its
+// other copies are the same text).
+static void touchpoints(txtlist* points, const txtlist& cells, touchmap* m) {
+  if (points) lstclear(*points);
   bool ok = m && lstisnameorder(cells);
   txt three, canon;
   int place = 0;
   forelems(cells, [&](const char* c) {
     ++place;
-    ok = ok && (endsci(c, ":AB") || endsci(c, ":AF")) && std::strcmp(canonlong(canon, c), c) == 0;
+    ok = ok && iscanoncell(canon, c);
     cellhexes(three, c);
     foritems(txtstr(three), [&](const char* p) {
-      lstadd(points, p);
-      if (!ok) return;
-      auto it = m->bypoint.try_emplace(p).first;
+      if (!ok) {
+        if (points) lstadd(*points, p);
+        return;
+      }
+      auto [it, fresh] = m->bypoint.try_emplace(p);
+      if (fresh && points) lstadd(*points, p);
       touchmap::placed& at = it->second;
       if (at.n < 6) at.at[at.n++] = place;
       else ok = false;  // more than six round one point: not the cells of a lattice
       m->ofcell.push_back({it->first.c_str(), &at});
     });
   });
-  lstsortuniq(points);
+  if (points) lstsortuniq(*points);
   if (m) m->made = ok;
 }
 
-void touchhexes(txtlist& points, const txtlist& cells) { touchpoints(points, cells, nullptr); }
+void touchhexes(txtlist& points, const txtlist& cells) { touchpoints(&points, cells, nullptr); }
 
 // The count of the point's cells found in the list: from the map where it was made.
 static int cellsat(const touchmap& m, const char* point, const txtlist& cells) {
@@ -112,7 +123,7 @@ static void classify(txtlist& full, txtlist& partial, const txtlist& cells,
 void hexcomplete(txtlist& full, txtlist& partial, const txtlist& cells) {
   txtlist points;
   touchmap m;
-  touchpoints(points, cells, &m);
+  touchpoints(&points, cells, &m);
   lstclear(partial);
   classify(full, partial, cells, points, m);
   lstsortuniq(full);
@@ -244,9 +255,9 @@ static int peersat(txt& out, const touchmap& m, const std::vector<const char*>& 
 
 void peertables(txtlist& anylines, txtlist& fulllines, const txtlist& cells,
                 const txtlist& full) {
-  txtlist anynew, fullnew, touched;
+  txtlist anynew, fullnew;
   touchmap t;
-  touchpoints(touched, cells, &t);
+  touchpoints(nullptr, cells, &t);
   std::vector<const char*> byplace;
   if (t.made) forelems(cells, [&](const char* c) { byplace.push_back(c); });
   sixcells m{&cells, lstisnameorder(cells) != 0, {}};

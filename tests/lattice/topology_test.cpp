@@ -138,8 +138,8 @@ TEST_F(TopologyTest, PeersShareAPointWithTheCell) {
 // lies instead of from each point's six names: these must give what the names give, also
 // where cells are missing, partial hexagons and the origin take part, and where the list is
 // out of order, repeats a name, writes one in small letters, or holds names that are no
-// canonical cell (the empty name, a point, a cell named the other way round).
-enum celledit { asbuilt, reversed, repeated, small, pointnames, turned };
+// canonical cell (the empty name, a point, a cell named the other way round, a marked one).
+enum celledit { asbuilt, reversed, repeated, small, pointnames, turned, marked };
 struct editedfigure {
   names hexes;
   names dropped;
@@ -156,6 +156,7 @@ static std::vector<editedfigure> editedfigures() {
       {{"A", "AB", "B", "C"}, {"B:AB"}, small},
       {{"D", "DD", "DDE"}, {}, pointnames},
       {{"A", "AB", "B", "C"}, {}, turned},
+      {{"A", "AB", "B", "C"}, {}, marked},
   };
   // A few scattered figures within two steps of the origin, the same every run.
   const char* near[] = {"",   "A",  "B",  "C",  "D",  "E",  "F",  "AA", "AB", "BB",
@@ -177,6 +178,7 @@ static void editcells(txtlist& cells, const editedfigure& c) {
   if (c.how == reversed) lstreverse(cells);
   if (c.how == repeated) lstinsat(cells, lstfind(cells, "A:AF"), "a:af");
   if (c.how == small) lstput(cells, lstfind(cells, "A:AB"), "a:ab");
+  if (c.how == marked) lstins(cells, "XA:AB");
   if (c.how == turned) lstput(cells, lstfind(cells, "A:AF"), "A:FA");
   if (c.how == pointnames) {
     lstins(cells, "A");
