@@ -64,10 +64,13 @@ struct touchmap {
   bool made = false;
 };
 
-// A cell's name as a point's six names are written: canonical, of either kind, unmarked.
-static bool iscanoncell(txt& canon, const char* c) {
-  return (endsci(c, ":AB") || endsci(c, ":AF")) && !std::strpbrk(c, "Xx") &&
-         std::strcmp(canonlong(canon, c), c) == 0;
+// A cell's name as a point's six names write it: unmarked, of either kind in capitals, its
+// path in long normal form, which is the first of its three points.
+static bool iscanoncell(const char* c, const char* three) {
+  size_t n = std::strlen(c);
+  if (n < 3 || std::strpbrk(c, "Xx") || (std::strcmp(c + n - 3, ":AB") && std::strcmp(c + n - 3, ":AF")))
+    return false;
+  return std::strncmp(three, c, n - 3) == 0 && three[n - 3] == ',';
 }
 
 // points := the points touched by the cells, sorted, when asked for; with a map, it is
@@ -76,12 +79,12 @@ static bool iscanoncell(txt& canon, const char* c) {
 static void touchpoints(txtlist* points, const txtlist& cells, touchmap* m) {
   if (points) lstclear(*points);
   bool ok = m && lstisnameorder(cells);
-  txt three, canon;
+  txt three;
   int place = 0;
   forelems(cells, [&](const char* c) {
     ++place;
-    ok = ok && iscanoncell(canon, c);
     cellhexes(three, c);
+    ok = ok && iscanoncell(c, txtstr(three));
     foritems(txtstr(three), [&](const char* p) {
       if (!ok) {
         if (points) lstadd(*points, p);

@@ -138,8 +138,9 @@ TEST_F(TopologyTest, PeersShareAPointWithTheCell) {
 // lies instead of from each point's six names: these must give what the names give, also
 // where cells are missing, partial hexagons and the origin take part, and where the list is
 // out of order, repeats a name, writes one in small letters, or holds names that are no
-// canonical cell (the empty name, a point, a cell named the other way round, a marked one).
-enum celledit { asbuilt, reversed, repeated, small, pointnames, turned, marked };
+// canonical cell (the empty name, a point, a cell of either kind written another way, a
+// marked one).
+enum celledit { asbuilt, reversed, repeated, small, smallkind, pointnames, turned, unnormal, marked };
 struct editedfigure {
   names hexes;
   names dropped;
@@ -157,6 +158,8 @@ static std::vector<editedfigure> editedfigures() {
       {{"D", "DD", "DDE"}, {}, pointnames},
       {{"A", "AB", "B", "C"}, {}, turned},
       {{"A", "AB", "B", "C"}, {}, marked},
+      {{"A", "AB", "B", "C"}, {}, smallkind},
+      {{"A", "AB", "B", "C"}, {}, unnormal},
   };
   // A few scattered figures within two steps of the origin, the same every run.
   const char* near[] = {"",   "A",  "B",  "C",  "D",  "E",  "F",  "AA", "AB", "BB",
@@ -179,6 +182,8 @@ static void editcells(txtlist& cells, const editedfigure& c) {
   if (c.how == repeated) lstinsat(cells, lstfind(cells, "A:AF"), "a:af");
   if (c.how == small) lstput(cells, lstfind(cells, "A:AB"), "a:ab");
   if (c.how == marked) lstins(cells, "XA:AB");
+  if (c.how == unnormal) lstins(cells, "CAB:AB");  // BB:AB, its path written another way
+  if (c.how == smallkind) lstput(cells, lstfind(cells, "A:AB"), "A:ab");
   if (c.how == turned) lstput(cells, lstfind(cells, "A:AF"), "A:FA");
   if (c.how == pointnames) {
     lstins(cells, "A");
