@@ -79,6 +79,10 @@ static bool iscanoncell(const char* c, const char* three) {
 static void touchpoints(txtlist* points, const txtlist& cells, touchmap* m) {
   if (points) lstclear(*points);
   bool ok = m && lstisnameorder(cells);
+  if (ok) {
+    m->bypoint.reserve(size_t(lstcount(cells)));
+    m->ofcell.reserve(3 * size_t(lstcount(cells)));
+  }
   txt three;
   int place = 0;
   forelems(cells, [&](const char* c) {
@@ -263,7 +267,7 @@ void peertables(txtlist& anylines, txtlist& fulllines, const txtlist& cells,
   touchpoints(nullptr, cells, &t);
   std::vector<const char*> byplace;
   if (t.made) forelems(cells, [&](const char* c) { byplace.push_back(c); });
-  sixcells m{&cells, lstisnameorder(cells) != 0, {}};
+  sixcells m{&cells, t.made || lstisnameorder(cells), {}};  // the map is made in name order only
   txt points, peers;
   int self = 0;
   forelems(cells, [&](const char* c) {
