@@ -605,9 +605,11 @@ void lstswap(txtlist& l, int i, int j) {
 
 // Equal elements end in reverse order, as when each element in turn is inserted in front of
 // the equal ones already placed: a stable merge sort of the reversed chain.
+// A list already in name order (compare mode 0) is left in its order, which is the one the
+// sort would give it; its index is made anew all the same, as after any sort.
 void lstsort(txtlist& l) {
   if (!l.head || !l.head->next) return;
-  l.head = sortchain(l.cmpmode, reversechain(l.head), l.count);
+  if (l.cmpmode != 0 || !lstisnameorder(l)) l.head = sortchain(l.cmpmode, reversechain(l.head), l.count);
   rechained(l);
 }
 

@@ -137,6 +137,33 @@ TEST(TxtList, NameOrderIsStrictAndIgnoresCase) {
   }
 }
 
+// A list already in name order keeps its order through the sort; every list must come out
+// as sorting its texts by name without repeats gives, the last added of equal names kept.
+TEST(TxtList, SortUniqOfListsInOrderOrNot) {
+  std::initializer_list<const char*> cases[] = {
+      {"a", "b", "c"}, {"", "A:AB", "a:af", "B"}, {"a", "A"}, {"A", "a", "b"},
+      {"b", "a"},      {"a", "b", "B"},            {"x"},      {"a10", "a9", "b"}};
+  for (auto& c : cases) {
+    txtlist l;
+    lstfill(l, c);
+    std::vector<const char*> want(c.begin(), c.end());
+    lstsortuniqtexts(want);
+    std::string shown;
+    for (size_t i = 0; i < want.size(); i++) shown += (i ? "|" : "") + std::string(want[i]);
+    lstsortuniq(l);
+    EXPECT_EQ(lstshow(l), shown);
+  }
+  // The sort makes the index anew: a text changed in place through the chain is found after it.
+  txtlist l;
+  lstfill(l, {"a", "b", "c"});
+  EXPECT_EQ(lstfind(l, "b"), 2);
+  l.head->next->text[0] = 'B';
+  l.head->next->next->text[0] = 'd';
+  lstsort(l);
+  EXPECT_EQ(lstfind(l, "d"), 3);
+  EXPECT_EQ(lstfind(l, "c"), 0);
+}
+
 TEST(TxtList, FindingIgnoresCaseAndNeverFindsTheEmptyText) {
   txtlist l;
   lstfill(l, {"", "alpha", "  KEY=5", "Beta"});
