@@ -162,12 +162,12 @@ static std::vector<editedfigure> editedfigures() {
       {{"A", "AB", "B", "C"}, {}, unnormal},
   };
   // A few scattered figures within two steps of the origin, the same every run.
-  const char* near[] = {"",   "A",  "B",  "C",  "D",  "E",  "F",  "AA", "AB", "BB",
-                        "BC", "CC", "CD", "DD", "DE", "EE", "EF", "FF", "AF"};
+  const char* nearby[] = {"",   "A",  "B",  "C",  "D",  "E",  "F",  "AA", "AB", "BB",
+                          "BC", "CC", "CD", "DD", "DE", "EE", "EF", "FF", "AF"};
   unsigned seed = 12345;
   for (int f = 0; f < 4; f++) {
     editedfigure e{{}, {}, asbuilt};
-    for (const char* h : near) {
+    for (const char* h : nearby) {
       seed = seed * 1103515245u + 12345u;
       if ((seed >> 16) % 3) e.hexes.push_back(h);
     }
