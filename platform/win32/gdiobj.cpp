@@ -324,8 +324,11 @@ void bitmapready(gdibitmap& b) {
 }
 
 bool dcdrawable(gdidc& dc) {
-  if (dc.memory)
+  if (dc.memory) {
     if (gdibitmap* b = bitmapof(dc.bitmap)) bitmapready(*b);
+  } else if (!dc.surface && dc.window) {
+    dcwindowsurface(dc);
+  }
   return dc.surface != nullptr;
 }
 
