@@ -28,9 +28,11 @@ struct logged {
 };
 std::vector<logged> msglog;
 std::map<HWND, COLORREF> colours;  // client colour of a window, blue when not set
+bool keepcursor = false;            // WM_SETCURSOR answered without setting the class cursor
 
 LRESULT CALLBACK testproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_PAINT) msglog.push_back({h, msg, wp, lp});
+  if (msg == WM_SETCURSOR && keepcursor) return TRUE;
   if (msg != WM_PAINT) return DefWindowProcA(h, msg, wp, lp);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
@@ -70,6 +72,7 @@ class sdlwindow : public xvfbtest {
     xvfbtest::SetUp();
     msglog.clear();
     colours.clear();
+    keepcursor = false;
     WNDCLASSA wc = {};
     wc.lpfnWndProc = testproc;
     wc.lpszClassName = "sdltest";
@@ -99,14 +102,14 @@ class sdlwindow : public xvfbtest {
   }
 
   // 32 x 32: a black block at the top left, a white one beside it, transparent elsewhere.
-  static HCURSOR madecursor() {
+  static HCURSOR madecursor(int hotx = 3, int hoty = 5) {
     uint8_t andp[128], xorp[128];
     for (int y = 0; y < 32; ++y)
       for (int b = 0; b < 4; ++b) {
         andp[y * 4 + b] = (y < 8 && b < 2) ? 0x00 : 0xFF;
         xorp[y * 4 + b] = (y < 8 && b == 1) ? 0xFF : 0x00;
       }
-    return CreateCursor(nullptr, 3, 5, 32, 32, andp, xorp);
+    return CreateCursor(nullptr, hotx, hoty, 32, 32, andp, xorp);
   }
 
   POINT screen(HWND h, int x, int y) {
@@ -410,6 +413,30 @@ TEST_F(sdlwindow, MessageBoxIsAnsweredByARealClickAndARealKey) {
   answer = MessageBoxA(nullptr, "Save the grid?", "Tessak", MB_YESNO | MB_DEFBUTTON2);
   EXPECT_EQ(answer, IDNO);
   KillTimer(main, 8);
+}
+
+// A cursor set while the pointer is over none of the program's windows is made and shown when
+// the pointer comes over one.
+TEST_F(sdlwindow, ACursorSetWithThePointerElsewhereShowsWhenItComesIn) {
+  keepcursor = true;
+  ASSERT_TRUE(xmove(winx + winw + 150, winy + winh + 150));
+  ASSERT_TRUE(pumpuntil([] { return SDL_GetMouseFocus() == nullptr; }, 3000));
+  HCURSOR other = madecursor(7, 9);
+  SetCursor(other);
+  pumpfor(100);
+  EXPECT_EQ(sdl().cursors.count(other), 0u);
+  POINT c = screen(main, 300, 120);
+  ASSERT_TRUE(xmove(c.x, c.y));
+  XFixesCursorImage* img = nullptr;
+  auto shown = [&] {
+    if (img) XFree(img);
+    img = XFixesGetCursorImage(dpy);
+    return img && img->xhot == 7 && img->yhot == 9;
+  };
+  EXPECT_TRUE(pumpuntil(shown, 3000));
+  if (img) XFree(img);
+  EXPECT_EQ(sdl().cursors.count(other), 1u);
+  DestroyCursor(other);
 }
 
 TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {

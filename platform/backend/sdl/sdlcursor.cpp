@@ -47,10 +47,7 @@ void purge(HCURSOR keep) {
   }
 }
 
-}  // namespace
-
-void plat::sdlsetcursor(HCURSOR h) {
-  purge(h);
+void apply(HCURSOR h) {
   cursor* c = cursorget(h);
   if (!c) {
     SDL_ShowCursor(SDL_DISABLE);
@@ -61,4 +58,26 @@ void plat::sdlsetcursor(HCURSOR h) {
   if (it == m.end()) it = m.emplace(h, make(*c)).first;
   if (it->second) SDL_SetCursor(it->second);
   SDL_ShowCursor(SDL_ENABLE);
+}
+
+}  // namespace
+
+// A cursor shows only over the program's windows: while the pointer is over none, the cursor is
+// applied when it comes over one. A system cursor is made from the desktop's cursor theme (a
+// wait cursor's file can be megabytes), which a start-up setting the wait cursor before any
+// window is under the pointer need not wait for.
+void plat::sdlsetcursor(HCURSOR h) {
+  purge(h);
+  sdlstate& st = sdl();
+  st.cursorwanted = h;
+  st.cursorpending = SDL_GetMouseFocus() == nullptr;
+  if (!st.cursorpending) apply(h);
+}
+
+void plat::sdlcursorenter() {
+  sdlstate& st = sdl();
+  if (!st.cursorpending) return;
+  st.cursorpending = false;
+  // A cursor destroyed meanwhile is not applied: what shows stays.
+  if (!st.cursorwanted || cursorget(st.cursorwanted)) apply(st.cursorwanted);
 }
