@@ -119,6 +119,18 @@ class sdlwindow : public xvfbtest {
   }
 
   Window xwin() { return xfind(dpy, utf8title); }
+
+  // The pointer moved over the window until the server's cursor is a 32 x 32 one with that hot
+  // spot (img holds it, freed by the caller).
+  bool cursorover(XFixesCursorImage*& img, int hotx, int hoty) {
+    POINT c = screen(main, 300, 120);
+    if (!xmove(c.x, c.y)) return false;
+    return pumpuntil([&] {
+      if (img) XFree(img);
+      img = XFixesGetCursorImage(dpy);
+      return img && img->width == 32 && img->height == 32 && img->xhot == hotx && img->yhot == hoty;
+    }, 3000);
+  }
 };
 
 // Pixels of the window's server shape that are not in its region, or the other way round.
@@ -425,30 +437,16 @@ TEST_F(sdlwindow, ACursorSetWithThePointerElsewhereShowsWhenItComesIn) {
   SetCursor(other);
   pumpfor(100);
   EXPECT_EQ(sdl().cursors.count(other), 0u);
-  POINT c = screen(main, 300, 120);
-  ASSERT_TRUE(xmove(c.x, c.y));
   XFixesCursorImage* img = nullptr;
-  auto shown = [&] {
-    if (img) XFree(img);
-    img = XFixesGetCursorImage(dpy);
-    return img && img->xhot == 7 && img->yhot == 9;
-  };
-  EXPECT_TRUE(pumpuntil(shown, 3000));
+  EXPECT_TRUE(cursorover(img, 7, 9));
   if (img) XFree(img);
   EXPECT_EQ(sdl().cursors.count(other), 1u);
   DestroyCursor(other);
 }
 
 TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
-  POINT c = screen(main, 300, 120);
-  ASSERT_TRUE(xmove(c.x, c.y));
   XFixesCursorImage* img = nullptr;
-  auto shown = [&] {
-    if (img) XFree(img);
-    img = XFixesGetCursorImage(dpy);
-    return img && img->width == 32 && img->height == 32 && img->xhot == 3 && img->yhot == 5;
-  };
-  ASSERT_TRUE(pumpuntil(shown, 3000));
+  ASSERT_TRUE(cursorover(img, 3, 5));
   auto px = [&](int x, int y) { return uint32_t(img->pixels[y * 32 + x]); };
   EXPECT_EQ(px(2, 2), 0xFF000000u);   // black
   EXPECT_EQ(px(12, 2), 0xFFFFFFFFu);  // white
