@@ -464,6 +464,9 @@ TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
     return true;
   };
   EXPECT_TRUE(pumpuntil(hidden, 3000));
+  // The same cursor again after hiding the pointer shows it again.
+  SetCursor(cursor);
+  EXPECT_TRUE(cursorover(img, 3, 5));
   if (img) XFree(img);
 }
 

@@ -52,6 +52,7 @@ struct sdlstate {
   std::map<HCURSOR, SDL_Cursor*> cursors;
   HCURSOR cursorwanted = nullptr;  // the program's cursor, applied once the pointer is over a window
   bool cursorpending = false;
+  HCURSOR cursorshown = nullptr;   // the cursor last applied (null: none yet, or the pointer hidden)
 };
 
 sdlstate& sdl();

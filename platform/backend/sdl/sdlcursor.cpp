@@ -47,8 +47,13 @@ void purge(HCURSOR keep) {
   }
 }
 
+// The same cursor again (as every pointer message's WM_SETCURSOR sets it) asks the server for
+// nothing.
 void apply(HCURSOR h) {
   cursor* c = cursorget(h);
+  HCURSOR& shown = sdl().cursorshown;
+  if (c && h == shown) return;
+  shown = c ? h : nullptr;
   if (!c) {
     SDL_ShowCursor(SDL_DISABLE);
     return;
