@@ -62,7 +62,8 @@ void apply(HCURSOR h) {
   auto it = m.find(h);
   if (it == m.end()) it = m.emplace(h, make(*c)).first;
   if (it->second) SDL_SetCursor(it->second);
-  SDL_ShowCursor(SDL_ENABLE);
+  // Showing a pointer already shown sets every window's cursor again.
+  if (SDL_ShowCursor(SDL_QUERY) != SDL_ENABLE) SDL_ShowCursor(SDL_ENABLE);
 }
 
 }  // namespace
