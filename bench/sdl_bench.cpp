@@ -78,10 +78,32 @@ void BM_SdlForegroundRepaint(benchmark::State& state) {
   }
 }
 
+// The X pointer over the first given cell, as a player's is over what they click: the cursor
+// the game sets while it works (the wait cursor) then shows, and its changes are part of the
+// frames. SDL takes the pointer's coming in from the events pushed after.
+void pointerover() {
+  std::vector<POINT> cells = givencells(1);
+  Display* d = XOpenDisplay(nullptr);
+  if (cells.empty() || !d) {
+    if (d) XCloseDisplay(d);
+    return;
+  }
+  POINT s = cells[0];
+  ClientToScreen(mainwnd, &s);
+  XWarpPointer(d, None, DefaultRootWindow(d), 0, 0, 0, 0, int(s.x), int(s.y));
+  XSync(d, False);
+  XCloseDisplay(d);
+  for (int i = 0; i < 25; ++i) {
+    push();
+    usleep(2000);
+  }
+}
+
 // Clicks on two given cells in turn: the window procedure gets the button messages as the
 // loop would hand them over; the paint follows at once, then the frame goes out.
 void BM_SdlClickToFrame(benchmark::State& state) {
   toplay(int(state.range(0)), int(state.range(1)));
+  pointerover();
   clickrow(state, [](POINT p) {
     LPARAM lp = MAKELPARAM(p.x, p.y);
     SendMessageA(mainwnd, WM_LBUTTONDOWN, 1, lp);

@@ -69,7 +69,7 @@ void rowrange(const gdidc& d, int y, int height, int& j0, int& j1) {
 // (full) left for the copy that covers every pixel of it.
 bool blitready(gdidc* d, gdidc* s, int w, int h, DWORD rop, bool full = false) {
   if (!d || !s || rop != SRCCOPY || w <= 0 || h <= 0) return false;
-  if (s->memory && s->surface) dcdrawable(*s);
+  if (s->surface || !s->memory) dcdrawable(*s);
   if (!(s->surface || dcindex(*s))) return false;
   return full ? dcoverwrite(*d) : dcdrawable(*d);
 }

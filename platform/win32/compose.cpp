@@ -222,6 +222,7 @@ void putrow(const composetarget& t, int y, const uint32_t* line, int a, int b, s
 cairo_surface_t* plat::wincomposecairo(HWND h) {
   window* w = winget(h);
   if (!w) return nullptr;
+  winsurfaces(h);
   SIZE s = winsize(h);
   cairo_surface_t* out = surftake(CAIRO_FORMAT_ARGB32, s.cx, s.cy);
   cairo_t* cr = cairo_create(out);
@@ -271,6 +272,7 @@ cairo_surface_t* plat::wincompose(HWND h) {
 bool plat::wincomposeinto(HWND h, const composetarget& t, std::vector<RECT>& changed) {
   window* w = winget(h);
   if (!w) return false;
+  winsurfaces(h);
   SIZE s = winsize(h);
   int cols = std::min(int(s.cx), t.w), rows = std::min(int(s.cy), t.h);
   if (cols <= 0 || rows <= 0) return true;

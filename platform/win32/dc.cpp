@@ -8,6 +8,7 @@
 #include "platform/win32/gdi.h"
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
+#include "platform/win32/window_internal.h"
 
 namespace plat {
 namespace {
@@ -237,7 +238,16 @@ bool dcsetclip(HDC hdc, HRGN clip) {
   return true;
 }
 
-HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region) {
+void dcwindowsurface(gdidc& dc) {
+  cairo_surface_t* s = winsurface(dc.window);
+  dc.window = nullptr;
+  if (!s) return;
+  dc.surface = cairo_surface_reference(s);
+  dc.damage = surfdamageof(s);
+}
+
+HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region,
+                    HWND window) {
   // Windows are painted again and again through the same clips (the main window and a child
   // by turns, as a click does): the last few are kept with what they were made from.
   struct keptclip {
@@ -248,9 +258,10 @@ HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, H
   };
   constexpr size_t keptmax = 4;
   static auto* kept = new std::vector<keptclip>;  // the layer's own, never destroyed; latest first
-  HDC h = dcforsurface(surface, ox, oy, nullptr);
+  HDC h = surface || !window ? dcforsurface(surface, ox, oy, nullptr) : newdc(false, nullptr, ox, oy);
   gdidc* dc = dcof(h);
   if (!dc) return h;
+  if (!surface) dc->window = window;
   gdiregion* r = regionof(region);
   auto same = [&](const keptclip& k) {
     return std::memcmp(&k.box, &box, sizeof box) == 0 && k.hasregion == (r != nullptr) &&

@@ -64,7 +64,8 @@ void plat::fillsolid(HDC dc, const RECT& r, COLORREF c) {
 void plat::framedraw(window* w) {
   bool border = (w->style & WS_BORDER) != 0;
   SIZE s = winsize(w->self);
-  if ((!captioned(w) && !border) || s.cx <= 0 || s.cy <= 0) return;
+  // Without a surface yet, the frame is drawn when the surface is made.
+  if ((!captioned(w) && !border) || s.cx <= 0 || s.cy <= 0 || !w->surface) return;
   HDC dc = dcforsurface(w->surface, 0, 0, w->region);
   if (captioned(w)) {
     drawcaption(w, dc, s.cx, s.cy);

@@ -20,8 +20,10 @@ namespace plat {
 // region). The DC takes a reference on the surface. It starts with the default objects and state.
 HDC dcforsurface(cairo_surface_t* surface, int ox, int oy, HRGN clip);
 
-// The same, clipped to the box and (when not null) the region, both in surface pixels.
-HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region);
+// The same, clipped to the box and (when not null) the region, both in surface pixels. With no
+// surface yet, a DC of that window, which takes the window's surface when it first draws.
+HDC dcforsurfacebox(cairo_surface_t* surface, int ox, int oy, const RECT& box, HRGN region,
+                    HWND window = nullptr);
 
 // Gives back a DC made by dcforsurface: deselects its objects (deleting those whose DeleteObject
 // was deferred) and frees it. A null or stale handle is ignored.

@@ -117,6 +117,7 @@ struct gdidc : hobject {
   bool memory = false;
   cairo_surface_t* surface = nullptr;  // referenced by a window DC; the bitmap's for a memory DC
   surfdamage* damage = nullptr;        // a window DC's surface's: what it draws is marked there
+  HWND window = nullptr;  // a window DC made before its window's surface: taken when first drawn
   int ox = 0, oy = 0;                  // surface pixel of the DC's point (0, 0)
   std::shared_ptr<const spanset> clip;  // surface pixels; null when not clipped
   HPEN pen = nullptr;
@@ -160,6 +161,8 @@ void bitmapready(gdibitmap& b);
 // Makes the DC's pixels usable (a bitmap held by index expanded, a new one filled white); false
 // when it has none. dcoverwrite is the same for a copy that is about to cover every pixel.
 bool dcdrawable(gdidc& dc);
+// A window DC made before its window's surface takes the surface (made now when still none).
+void dcwindowsurface(gdidc& dc);
 bool dcoverwrite(gdidc& dc);
 // The bitmap held by index a memory DC reads from, or null.
 const bmpindex* dcindex(const gdidc& dc);

@@ -280,7 +280,7 @@ static HDC windc(window* w, const RECT* part) {
   if (rectempty(a)) a = {0, 0, 0, 0};
   RECT box = {a.left + w->client.x, a.top + w->client.y, a.right + w->client.x,
               a.bottom + w->client.y};
-  return dcforsurfacebox(w->surface, w->client.x, w->client.y, box, w->region);
+  return dcforsurfacebox(w->surface, w->client.x, w->client.y, box, w->region, w->self);
 }
 
 HDC BeginPaint(HWND h, LPPAINTSTRUCT ps) {

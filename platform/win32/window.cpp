@@ -68,7 +68,15 @@ RECT plat::winclient(const window* w) {
 
 cairo_surface_t* plat::winsurface(HWND h) {
   window* w = winget(h);
+  if (w && !w->surface) winsetsurface(w);
   return w ? w->surface : nullptr;
+}
+
+void plat::winsurfaces(HWND h) {
+  window* w = winget(h);
+  if (!w) return;
+  if (!w->surface) winsetsurface(w);
+  for (HWND k : w->children) winsurfaces(k);
 }
 
 POINT plat::winclientorigin(HWND h) {
@@ -97,7 +105,9 @@ void plat::winchanged(window* w) {
   if (t) thebackend().windowchanged(t->self);
 }
 
-// A new surface of the window's size that keeps what the old one showed.
+// A new surface of the window's size that keeps what the old one showed. A window has none until
+// it is first drawn on, shown or read: a window sized again before that (as a window laying
+// itself out at its first paint is) never makes pixels at the size it was made with.
 void plat::winsetsurface(window* w) {
   SIZE s = winsize(w->self);
   cairo_surface_t* old = w->surface;
@@ -206,7 +216,6 @@ static window* newwindow(wndclass* c, DWORD exstyle, LPCSTR title, DWORD style, 
     winget(parent)->children.push_back(w->self);
   else
     topsraise(w->self);
-  winsetsurface(w);
   return w;
 }
 
@@ -370,7 +379,7 @@ BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) 
   if (!(flags & SWP_NOZORDER)) zorder(w, after);
   w->rect = {x, y, x + cx, y + cy};
   if (sized) {
-    winsetsurface(w);
+    if (w->surface) winsetsurface(w);
     wininvalidate(w, nullptr, true);
     // A minimised window is told its new size when it is restored.
     if (!w->iconic) sendsize(w);

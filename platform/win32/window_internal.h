@@ -1,7 +1,8 @@
 // Inside the layer: what the window code shares with the drawing code and the backends.
 // Every window has its own cairo image surface covering its whole window rectangle (frame and
-// client area); children have their own surfaces and are composed over their parent when the
-// window is shown or read back, so a parent's paint never wipes a child.
+// client area), made when the window is first drawn on, shown or read; children have their own
+// surfaces and are composed over their parent when the window is shown or read back, so a
+// parent's paint never wipes a child.
 #pragma once
 
 #include <cairo.h>
@@ -48,7 +49,10 @@ struct window : hobject {
 window* winget(HWND h);
 
 // Window surface and geometry, for the drawing code.
+// The window's surface, made now when it has none yet.
 cairo_surface_t* winsurface(HWND h);
+// The same for the window and every window within it (before they are composed).
+void winsurfaces(HWND h);
 POINT winclientorigin(HWND h);        // client origin in the window's surface
 SIZE winclientsize(HWND h);
 SIZE winsize(HWND h);

@@ -209,6 +209,8 @@ TEST(Surfaces, KeptMemoryServesOneLiveSurfaceAtATime) {
       {3, false, CAIRO_FORMAT_RGB24, 20, 20},     // small: not from the kept memory
       {5, false, CAIRO_FORMAT_RGB24, 640, 480},   {6, false, CAIRO_FORMAT_RGB24, 0, 0},
       {4, false, CAIRO_FORMAT_RGB24, 700, 500},   {7, false, CAIRO_FORMAT_RGB24, 800, 600},
+      {-1, false, CAIRO_FORMAT_RGB24, 1024, 512},  // exactly a huge page, beside the others
+      {-1, false, CAIRO_FORMAT_RGB24, 1025, 513},  // just over
   };
   std::vector<cairo_surface_t*> live, others;
   std::vector<unsigned char*> freed;

@@ -2,6 +2,8 @@
 
 #include "platform/headless.h"
 #include "platform/win.h"
+#include "platform/win32/gdi_internal.h"
+#include "platform/win32/gdiobj.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/window_internal.h"
 #include "tests/platform/window_fixture.h"
@@ -229,6 +231,53 @@ TEST_F(messages, APaintDrawsOnItsWindowAfterResizingIt) {
     EXPECT_NE(beyond, RGB(0, 0, 255));
     DestroyWindow(w);
   }
+}
+
+// A window makes its pixels when first drawn on, shown or read, at its size then: one sized
+// again before that never has pixels at the size it was made with. What shows is the same: the
+// frame with the latest title, white within, what a DC taken before drew, and a copy from the
+// window's DC reads those pixels.
+TEST_F(messages, AWindowMakesItsPixelsWhenFirstNeeded) {
+  HWND w = CreateWindowExA(0, recclass, "Before", WS_CAPTION, 0, 0, 120, 80, nullptr, nullptr,
+                           nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  HDC early = GetDC(w);
+  SetWindowPos(w, nullptr, 0, 0, 90, 110, SWP_NOMOVE | SWP_NOZORDER);
+  SetWindowTextA(w, "After");
+  EXPECT_EQ(winget(w)->surface, nullptr);
+  HBRUSH b = CreateSolidBrush(RGB(0, 128, 0));
+  RECT r = {5, 5, 15, 15};
+  FillRect(early, &r, b);
+  DeleteObject(b);
+  ReleaseDC(w, early);
+  ASSERT_NE(winget(w)->surface, nullptr);
+  EXPECT_EQ(cairo_image_surface_get_width(winget(w)->surface), 90);
+  EXPECT_EQ(cairo_image_surface_get_height(winget(w)->surface), 110);
+  hlimage img = hlsnap(w);
+  EXPECT_EQ(img.at(8, 8), RGB(0, 128, 0));
+  EXPECT_EQ(img.at(40, 60), RGB(255, 255, 255));
+  EXPECT_NE(img.atwin(40, 2), RGB(255, 255, 255));  // the caption bar
+  EXPECT_EQ(hltext(w), "After");
+  // Read before anything drew: white, through the window's own DC.
+  HWND fresh = CreateWindowExA(0, recclass, "", WS_POPUP, 0, 0, 30, 30, nullptr, nullptr,
+                               nullptr, nullptr);
+  HDC from = GetDC(fresh);
+  HDC mem = CreateCompatibleDC(from);
+  HBITMAP bmp = CreateCompatibleBitmap(from, 30, 30);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT all = {0, 0, 30, 30};
+  FillRect(mem, &all, red);
+  DeleteObject(red);
+  EXPECT_TRUE(BitBlt(mem, 0, 0, 30, 30, from, 0, 0, SRCCOPY));
+  cairo_surface_t* got = bitmapsurface(bmp);
+  ASSERT_NE(got, nullptr);
+  cairo_surface_flush(got);
+  EXPECT_EQ(surfrow(got, 10)[10] & 0xFFFFFF, 0xFFFFFFu);
+  SelectObject(mem, old);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(fresh, from);
 }
 
 TEST_F(messages, ChildrenArePaintedOverTheirParent) {

@@ -28,9 +28,11 @@ struct logged {
 };
 std::vector<logged> msglog;
 std::map<HWND, COLORREF> colours;  // client colour of a window, blue when not set
+bool keepcursor = false;            // WM_SETCURSOR answered without setting the class cursor
 
 LRESULT CALLBACK testproc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != WM_PAINT) msglog.push_back({h, msg, wp, lp});
+  if (msg == WM_SETCURSOR && keepcursor) return TRUE;
   if (msg != WM_PAINT) return DefWindowProcA(h, msg, wp, lp);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(h, &ps);
@@ -70,6 +72,7 @@ class sdlwindow : public xvfbtest {
     xvfbtest::SetUp();
     msglog.clear();
     colours.clear();
+    keepcursor = false;
     WNDCLASSA wc = {};
     wc.lpfnWndProc = testproc;
     wc.lpszClassName = "sdltest";
@@ -99,14 +102,14 @@ class sdlwindow : public xvfbtest {
   }
 
   // 32 x 32: a black block at the top left, a white one beside it, transparent elsewhere.
-  static HCURSOR madecursor() {
+  static HCURSOR madecursor(int hotx = 3, int hoty = 5) {
     uint8_t andp[128], xorp[128];
     for (int y = 0; y < 32; ++y)
       for (int b = 0; b < 4; ++b) {
         andp[y * 4 + b] = (y < 8 && b < 2) ? 0x00 : 0xFF;
         xorp[y * 4 + b] = (y < 8 && b == 1) ? 0xFF : 0x00;
       }
-    return CreateCursor(nullptr, 3, 5, 32, 32, andp, xorp);
+    return CreateCursor(nullptr, hotx, hoty, 32, 32, andp, xorp);
   }
 
   POINT screen(HWND h, int x, int y) {
@@ -116,6 +119,18 @@ class sdlwindow : public xvfbtest {
   }
 
   Window xwin() { return xfind(dpy, utf8title); }
+
+  // The pointer moved over the window until the server's cursor is a 32 x 32 one with that hot
+  // spot (img holds it, freed by the caller).
+  bool cursorover(XFixesCursorImage*& img, int hotx, int hoty) {
+    POINT c = screen(main, 300, 120);
+    if (!xmove(c.x, c.y)) return false;
+    return pumpuntil([&] {
+      if (img) XFree(img);
+      img = XFixesGetCursorImage(dpy);
+      return img && img->width == 32 && img->height == 32 && img->xhot == hotx && img->yhot == hoty;
+    }, 3000);
+  }
 };
 
 // Pixels of the window's server shape that are not in its region, or the other way round.
@@ -412,16 +427,26 @@ TEST_F(sdlwindow, MessageBoxIsAnsweredByARealClickAndARealKey) {
   KillTimer(main, 8);
 }
 
-TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
-  POINT c = screen(main, 300, 120);
-  ASSERT_TRUE(xmove(c.x, c.y));
+// A cursor set while the pointer is over none of the program's windows is made and shown when
+// the pointer comes over one.
+TEST_F(sdlwindow, ACursorSetWithThePointerElsewhereShowsWhenItComesIn) {
+  keepcursor = true;
+  ASSERT_TRUE(xmove(winx + winw + 150, winy + winh + 150));
+  ASSERT_TRUE(pumpuntil([] { return SDL_GetMouseFocus() == nullptr; }, 3000));
+  HCURSOR other = madecursor(7, 9);
+  SetCursor(other);
+  pumpfor(100);
+  EXPECT_EQ(sdl().cursors.count(other), 0u);
   XFixesCursorImage* img = nullptr;
-  auto shown = [&] {
-    if (img) XFree(img);
-    img = XFixesGetCursorImage(dpy);
-    return img && img->width == 32 && img->height == 32 && img->xhot == 3 && img->yhot == 5;
-  };
-  ASSERT_TRUE(pumpuntil(shown, 3000));
+  EXPECT_TRUE(cursorover(img, 7, 9));
+  if (img) XFree(img);
+  EXPECT_EQ(sdl().cursors.count(other), 1u);
+  DestroyCursor(other);
+}
+
+TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
+  XFixesCursorImage* img = nullptr;
+  ASSERT_TRUE(cursorover(img, 3, 5));
   auto px = [&](int x, int y) { return uint32_t(img->pixels[y * 32 + x]); };
   EXPECT_EQ(px(2, 2), 0xFF000000u);   // black
   EXPECT_EQ(px(12, 2), 0xFFFFFFFFu);  // white
@@ -439,6 +464,9 @@ TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
     return true;
   };
   EXPECT_TRUE(pumpuntil(hidden, 3000));
+  // The same cursor again after hiding the pointer shows it again.
+  SetCursor(cursor);
+  EXPECT_TRUE(cursorover(img, 3, 5));
   if (img) XFree(img);
 }
 

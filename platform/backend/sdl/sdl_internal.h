@@ -50,6 +50,9 @@ struct sdlstate {
   bool audiotried = false;
   int audiorate = 0;
   std::map<HCURSOR, SDL_Cursor*> cursors;
+  HCURSOR cursorwanted = nullptr;  // the program's cursor, applied once the pointer is over a window
+  bool cursorpending = false;
+  HCURSOR cursorshown = nullptr;   // the cursor last applied (null: none yet, or the pointer hidden)
 };
 
 sdlstate& sdl();
@@ -66,6 +69,8 @@ void sdlinput(const SDL_Event& e);
 
 // The SDL cursor for a cursor of the layer (NULL hides the pointer).
 void sdlsetcursor(HCURSOR c);
+// The pointer came over one of the program's windows: the cursor set meanwhile is applied.
+void sdlcursorenter();
 
 // Plays a tone and returns after it; silent but still timed without an audio device.
 void sdltone(uint32_t freq, uint32_t ms);

@@ -47,11 +47,13 @@ void purge(HCURSOR keep) {
   }
 }
 
-}  // namespace
-
-void plat::sdlsetcursor(HCURSOR h) {
-  purge(h);
+// The same cursor again (as every pointer message's WM_SETCURSOR sets it) asks the server for
+// nothing.
+void apply(HCURSOR h) {
   cursor* c = cursorget(h);
+  HCURSOR& shown = sdl().cursorshown;
+  if (c && h == shown) return;
+  shown = c ? h : nullptr;
   if (!c) {
     SDL_ShowCursor(SDL_DISABLE);
     return;
@@ -60,5 +62,28 @@ void plat::sdlsetcursor(HCURSOR h) {
   auto it = m.find(h);
   if (it == m.end()) it = m.emplace(h, make(*c)).first;
   if (it->second) SDL_SetCursor(it->second);
-  SDL_ShowCursor(SDL_ENABLE);
+  // Showing a pointer already shown sets every window's cursor again.
+  if (SDL_ShowCursor(SDL_QUERY) != SDL_ENABLE) SDL_ShowCursor(SDL_ENABLE);
+}
+
+}  // namespace
+
+// A cursor shows only over the program's windows: while the pointer is over none, the cursor is
+// applied when it comes over one. A system cursor is made from the desktop's cursor theme (a
+// wait cursor's file can be megabytes), which a start-up setting the wait cursor before any
+// window is under the pointer need not wait for.
+void plat::sdlsetcursor(HCURSOR h) {
+  purge(h);
+  sdlstate& st = sdl();
+  st.cursorwanted = h;
+  st.cursorpending = SDL_GetMouseFocus() == nullptr;
+  if (!st.cursorpending) apply(h);
+}
+
+void plat::sdlcursorenter() {
+  sdlstate& st = sdl();
+  if (!st.cursorpending) return;
+  st.cursorpending = false;
+  // A cursor destroyed meanwhile is not applied: what shows stays.
+  if (!st.cursorwanted || cursorget(st.cursorwanted)) apply(st.cursorwanted);
 }

@@ -284,6 +284,9 @@ void plat::sdlwindowevent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_CLOSE:
       PostMessageA(h, WM_CLOSE, 0, 0);
       break;
+    case SDL_WINDOWEVENT_ENTER:
+      sdlcursorenter();
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
       s.dirty = true;
       s.pushall = true;
