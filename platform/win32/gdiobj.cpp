@@ -2,7 +2,6 @@
 #include "platform/win32/gdiobj.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -147,32 +146,14 @@ std::vector<pixblock>& freeblocks() {
   return *v;
 }
 
-constexpr size_t hugepage = size_t(2) << 20;
-
-// Fresh memory comes with its pages made at once: one call, where the first writing of the
-// pixels would otherwise fault on every page. A block of a huge page or more (a window of a large
-// grid and each of its buffers) starts on a huge page's boundary and asks for huge pages where
-// the system gives them: one page to clear and map where there would be 512.
+// Fresh memory comes with its pages made at once (MAP_POPULATE): one call, where the first
+// writing of the pixels would otherwise fault on every page. (Huge pages were tried for the
+// large blocks: faster at the median, but a start-up now and then waited tens of milliseconds
+// for the system to find them.)
 pixblock blockfresh(size_t size) {
-  size_t page = size_t(sysconf(_SC_PAGESIZE));
-  size = (size + page - 1) / page * page;
-  int prot = PROT_READ | PROT_WRITE, flags = MAP_PRIVATE | MAP_ANONYMOUS;
-  if (size < hugepage) {
-    void* p = mmap(nullptr, size, prot, flags | MAP_POPULATE, -1, 0);
-    return p == MAP_FAILED ? pixblock{nullptr, 0} : pixblock{static_cast<unsigned char*>(p), size};
-  }
-  // Mapped a huge page larger, then cut to the boundary.
-  void* r = mmap(nullptr, size + hugepage, prot, flags, -1, 0);
-  if (r == MAP_FAILED) return {nullptr, 0};
-  auto* base = static_cast<unsigned char*>(r);
-  auto* at = base + (hugepage - reinterpret_cast<uintptr_t>(base) % hugepage) % hugepage;
-  if (at > base) munmap(base, size_t(at - base));
-  munmap(at + size, size_t(base + size + hugepage - (at + size)));
-  madvise(at, size, MADV_HUGEPAGE);
-#ifdef MADV_POPULATE_WRITE
-  madvise(at, size, MADV_POPULATE_WRITE);
-#endif
-  return {at, size};
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  return p == MAP_FAILED ? pixblock{nullptr, 0} : pixblock{static_cast<unsigned char*>(p), size};
 }
 
 void blockfree(pixblock b) {

@@ -444,6 +444,24 @@ TEST_F(sdlwindow, ACursorSetWithThePointerElsewhereShowsWhenItComesIn) {
   DestroyCursor(other);
 }
 
+// The cursor goes to the screen with the frames: one set and taken back before the next frame
+// (a wait cursor around a short piece of work) is never made or sent; one set and kept shows.
+TEST_F(sdlwindow, ACursorTakenBackBeforeTheNextFrameIsNeverSent) {
+  keepcursor = true;
+  SetCursor(cursor);
+  XFixesCursorImage* img = nullptr;
+  ASSERT_TRUE(cursorover(img, 3, 5));
+  HCURSOR other = madecursor(7, 9);
+  SetCursor(other);
+  SetCursor(cursor);
+  pumpfor(100);
+  EXPECT_EQ(sdl().cursors.count(other), 0u);
+  SetCursor(other);
+  EXPECT_TRUE(cursorover(img, 7, 9));
+  if (img) XFree(img);
+  DestroyCursor(other);
+}
+
 TEST_F(sdlwindow, CreatedCursorIsTheServersCursorOverTheWindow) {
   XFixesCursorImage* img = nullptr;
   ASSERT_TRUE(cursorover(img, 3, 5));

@@ -69,8 +69,9 @@ void sdlinput(const SDL_Event& e);
 
 // The SDL cursor for a cursor of the layer (NULL hides the pointer).
 void sdlsetcursor(HCURSOR c);
-// The pointer came over one of the program's windows: the cursor set meanwhile is applied.
-void sdlcursorenter();
+// The cursor set since, applied while the pointer is over one of the program's windows (at each
+// frame, and when the pointer comes over a window).
+void sdlcursorsync();
 
 // Plays a tone and returns after it; silent but still timed without an audio device.
 void sdltone(uint32_t freq, uint32_t ms);

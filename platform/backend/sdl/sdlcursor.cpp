@@ -68,21 +68,22 @@ void apply(HCURSOR h) {
 
 }  // namespace
 
-// A cursor shows only over the program's windows: while the pointer is over none, the cursor is
-// applied when it comes over one. A system cursor is made from the desktop's cursor theme (a
-// wait cursor's file can be megabytes), which a start-up setting the wait cursor before any
-// window is under the pointer need not wait for.
+// The cursor is part of what the screen shows, brought up to date as the frames are: when the
+// program waits, sleeps, beeps or presents (sdlsync), and only while the pointer is over one of
+// its windows, else when it comes over one. A wait cursor set for a short piece of work and
+// taken back before the next frame is never sent, like a frame drawn over before it is shown;
+// nor is a system cursor made from the desktop's theme (a wait cursor's file can be megabytes)
+// before any window is under the pointer.
 void plat::sdlsetcursor(HCURSOR h) {
   purge(h);
   sdlstate& st = sdl();
   st.cursorwanted = h;
-  st.cursorpending = SDL_GetMouseFocus() == nullptr;
-  if (!st.cursorpending) apply(h);
+  st.cursorpending = true;
 }
 
-void plat::sdlcursorenter() {
+void plat::sdlcursorsync() {
   sdlstate& st = sdl();
-  if (!st.cursorpending) return;
+  if (!st.cursorpending || !SDL_GetMouseFocus()) return;
   st.cursorpending = false;
   // A cursor destroyed meanwhile is not applied: what shows stays.
   if (!st.cursorwanted || cursorget(st.cursorwanted)) apply(st.cursorwanted);

@@ -265,6 +265,7 @@ void plat::sdlsync() {
   }
   for (HWND h : wintoplevels()) syncone(h);
   restack();
+  sdlcursorsync();
 }
 
 HWND plat::sdlhwnd(Uint32 id) {
@@ -285,7 +286,7 @@ void plat::sdlwindowevent(const SDL_WindowEvent& e) {
       PostMessageA(h, WM_CLOSE, 0, 0);
       break;
     case SDL_WINDOWEVENT_ENTER:
-      sdlcursorenter();
+      sdlcursorsync();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       s.dirty = true;
