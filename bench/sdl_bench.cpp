@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -291,25 +292,36 @@ void startup(benchmark::State& state, const std::vector<std::string>& command, c
   std::vector<char*> argv;
   for (const std::string& w : command) argv.push_back(const_cast<char*>(w.c_str()));
   argv.push_back(nullptr);
+  // The program's environment is this one's without the backend's choice.
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "TESSAK_BACKEND=", 15) != 0) envp.push_back(*e);
+  envp.push_back(nullptr);
+  // Spawned, not forked: the time starts as close to the program's start as it can, without
+  // the copying of this process's memory that a fork would add to it.
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addchdir_np(&fa, dir);
+  posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(dir) != 0) _exit(126);
-      int null = open("/dev/null", O_WRONLY);
-      dup2(null, 2);
-      unsetenv("TESSAK_BACKEND");
-      execv(argv[0], argv.data());
-      _exit(127);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data()) != 0) {
+      posix_spawn_file_actions_destroy(&fa);
+      return state.SkipWithError("the program did not start");
     }
     bool ok = mapped(d, {title, pid}, 20);
     auto t1 = std::chrono::steady_clock::now();
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    if (!ok) return state.SkipWithError("no window was mapped");
+    if (!ok) {
+      posix_spawn_file_actions_destroy(&fa);
+      return state.SkipWithError("no window was mapped");
+    }
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     XSync(d, True);
   }
+  posix_spawn_file_actions_destroy(&fa);
   std::string rm = std::string("rm -rf ") + dir;
   if (std::system(rm.c_str()) != 0) state.SkipWithError("folder not removed");
   XCloseDisplay(d);
