@@ -144,16 +144,15 @@ void hexclassify(txtlist& full, txtlist& partial, const txtlist& cells, const tx
 }
 
 // The six cells of each hexagon asked for, worked out once per point (the peer tables ask
-// for every point from each of its cells, twice): all six, and where each is in the cell
-// list the memo was made for (0 when not there, or without a list).
+// for every point from each of its cells, twice): all six, and those found in the cell
+// list the memo was made for, if any.
 struct hexsix {
   std::vector<std::string> all;
-  int at[6] = {};
+  std::vector<std::string> found;
 };
 
 struct sixcells {
   const txtlist* cells;
-  bool ranked;  // the cell list is in name order without repeats: positions sort as names
   std::unordered_map<std::string, hexsix> bypoint;
 };
 
@@ -164,79 +163,45 @@ static const hexsix& sixof(sixcells& m, const char* point) {
     txt six;
     hexcells(six, point);
     foritems(txtstr(six), [&](const char* c) {
-      if (m.cells && h.all.size() < 6) h.at[h.all.size()] = lstfind(*m.cells, c);
       h.all.emplace_back(c);
+      if (m.cells && lstfind(*m.cells, c)) h.found.emplace_back(c);
     });
   }
   return h;
 }
 
-// A peer and where it is in the ranked cell list.
-struct peerat {
-  int at;
-  const char* text;
-};
-
-// The order and survivors that sorting the texts by name without repeats gives (the last one
-// added of equal names stays), found from their places in a list in name order: the same
-// names are the same place.
-static void sortuniqat(std::vector<peerat>& peers) {
-  std::reverse(peers.begin(), peers.end());
-  for (size_t i = 1; i < peers.size(); ++i)  // stable, by insertion: a dozen or two at most
-    for (size_t k = i; k > 0 && peers[k].at < peers[k - 1].at; --k) std::swap(peers[k], peers[k - 1]);
-  size_t kept = 0;
-  for (const peerat& p : peers)
-    if (kept == 0 || peers[kept - 1].at != p.at) peers[kept++] = p;
-  peers.resize(kept);
-}
-
 // out := the sorted comma list, without the cell itself, of the cells of the cell's points'
 // hexagons: without full, those found in the memo's cell list; with full, every cell of the
-// points found there. self is the cell's place in a ranked list (0 when not known): while
-// every peer has a place there, they are sorted by place instead of by name.
-static void peersvia(txt& out, sixcells& m, const char* points, const char* cell, int self,
+// points found there.
+static void peersvia(txt& out, sixcells& m, const char* points, const char* cell,
                      const txtlist* full) {
-  std::vector<peerat> peers;  // the memo's texts, which stay where they are
-  bool ranked = m.ranked && self > 0;
+  std::vector<const char*> peers;  // the memo's texts, which stay where they are
   foritems(points, [&](const char* p) {
     if (full && !lstfind(*full, p)) return;
     const hexsix& six = sixof(m, p);
-    for (size_t k = 0; k < six.all.size(); k++) {
-      int at = six.at[k];
-      if (!full && !at) continue;
-      const char* c = six.all[k].c_str();
-      // The cell itself is left out as it comes: the same as taking it out after sorting,
-      // where its copies have become one. In a ranked list its name is its place.
-      if (ranked && at ? at == self : *cell && sameci(c, cell)) continue;
-      ranked = ranked && at;
-      peers.push_back({at, c});
-    }
+    // The cell itself is left out as it comes: the same as taking it out after sorting,
+    // where its copies have become one.
+    for (const std::string& c : full ? six.all : six.found)
+      if (!*cell || !sameci(c.c_str(), cell)) peers.push_back(c.c_str());
   });
+  lstsortuniqtexts(peers);
   std::string joined;
-  if (ranked) {
-    sortuniqat(peers);
-    for (const peerat& p : peers) joined.append(p.text).push_back(',');
-  } else {
-    std::vector<const char*> texts;
-    for (const peerat& p : peers) texts.push_back(p.text);
-    lstsortuniqtexts(texts);
-    for (const char* c : texts) joined.append(c).push_back(',');
-  }
+  for (const char* c : peers) joined.append(c).push_back(',');
   txtset(out, joined.c_str());
 }
 
 void cellpeers(txt& out, const txtlist& cells, const char* cell) {
-  sixcells m{&cells, false, {}};
+  sixcells m{&cells, {}};
   txt points;
   cellhexes(points, cell);
-  peersvia(out, m, txtstr(points), cell, 0, nullptr);
+  peersvia(out, m, txtstr(points), cell, nullptr);
 }
 
 void cellpeersfull(txt& out, const txtlist& full, const char* cell) {
-  sixcells m{nullptr, false, {}};
+  sixcells m{nullptr, {}};
   txt points;
   cellhexes(points, cell);
-  peersvia(out, m, txtstr(points), cell, 0, &full);
+  peersvia(out, m, txtstr(points), cell, &full);
 }
 
 // The peer line of the cell at place self from the map: the cells round its three points,
@@ -267,7 +232,7 @@ void peertables(txtlist& anylines, txtlist& fulllines, const txtlist& cells,
   touchpoints(nullptr, cells, &t);
   std::vector<const char*> byplace;
   if (t.made) forelems(cells, [&](const char* c) { byplace.push_back(c); });
-  sixcells m{&cells, t.made || lstisnameorder(cells), {}};  // the map is made in name order only
+  sixcells m{&cells, {}};
   txt points, peers;
   int self = 0;
   forelems(cells, [&](const char* c) {
@@ -275,12 +240,12 @@ void peertables(txtlist& anylines, txtlist& fulllines, const txtlist& cells,
     bool any = t.made && peersat(peers, t, byplace, self, nullptr);
     if (!any) {
       cellhexes(points, c);
-      peersvia(peers, m, txtstr(points), c, self, nullptr);
+      peersvia(peers, m, txtstr(points), c, nullptr);
     }
     lstadd3(anynew, c, ",  ", txtstr(peers));
     if (!t.made || !peersat(peers, t, byplace, self, &full)) {
       if (any) cellhexes(points, c);
-      peersvia(peers, m, txtstr(points), c, self, &full);
+      peersvia(peers, m, txtstr(points), c, &full);
     }
     lstadd3(fullnew, c, ",  ", txtstr(peers));
   });
