@@ -89,20 +89,15 @@ bool handlefree(const void* h, hkind kind) {
   return true;
 }
 
-int handlecount(hkind kind) {
-  int n = 0;
+void handleeach(hkind kind, const std::function<void(hobject*)>& fn) {
   for (const slot& s : thetable().slots)
-    if (s.obj && s.kind == kind) ++n;
-  return n;
+    if (s.obj && s.kind == kind) fn(s.obj.get());
 }
 
-size_t handleslots() { return thetable().slots.size(); }
-
-hobject* handleslot(size_t index, hkind kind) {
-  table& t = thetable();
-  if (index >= t.slots.size()) return nullptr;
-  slot& s = t.slots[index];
-  return s.obj && s.kind == kind ? s.obj.get() : nullptr;
+int handlecount(hkind kind) {
+  int n = 0;
+  handleeach(kind, [&](hobject*) { ++n; });
+  return n;
 }
 
 }  // namespace plat

@@ -6,8 +6,8 @@
 // program's entry has returned.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace plat {
@@ -35,19 +35,10 @@ bool handlefree(const void* h, hkind kind);
 int handlecount(hkind kind);
 
 // Calls fn with every live object of a kind (fn must not add or free handles).
-template <class F> void handleeach(hkind kind, F fn);
+void handleeach(hkind kind, const std::function<void(hobject*)>& fn);
 
 template <class T> T* handleas(const void* h, hkind kind) {
   return static_cast<T*>(handleobj(h, kind));
-}
-
-// The live object in slot index of a kind, or null; the table's slot count (for handleeach).
-hobject* handleslot(size_t index, hkind kind);
-size_t handleslots();
-
-template <class F> void handleeach(hkind kind, F fn) {
-  for (size_t i = 0, n = handleslots(); i < n; ++i)
-    if (hobject* o = handleslot(i, kind)) fn(o);
 }
 
 }  // namespace plat
