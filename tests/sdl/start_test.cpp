@@ -2,9 +2,16 @@
 // in a fresh child process, since SDL and the backend in use are chosen once per process.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "platform/backend/sdl/sdl.h"
 #include "platform/backend/sdl/sdl_internal.h"
@@ -103,22 +110,69 @@ TEST_F(sdlstart, BeepTakesItsLengthWithoutAnAudioDevice) {
   EXPECT_EXIT(timedbeep("no-such-driver"), ::testing::ExitedWithCode(5), "took");
 }
 
-// The display starts without the input method's compose table; the environment is the user's
-// again afterwards (programs the game starts inherit it), whether it named a table or not.
-TEST_F(sdlstart, TheComposeTableSettingIsPutBackOnceTheDisplayIsUp) {
-  for (const char* user : {"/home/player/.XCompose", static_cast<const char*>(nullptr)}) {
-    SCOPED_TRACE(user ? user : "unset");
+// The display starts without the input method's compose table and without the session's
+// message bus; the environment is the user's again afterwards (programs the game starts inherit
+// it), whether it named a table or a bus or not.
+TEST_F(sdlstart, TheSettingsForAQuickStartArePutBackOnceTheDisplayIsUp) {
+  struct setting {
+    const char* var;
+    const char* user;
+  };
+  for (setting c : {setting{"XCOMPOSEFILE", "/home/player/.XCompose"}, setting{"XCOMPOSEFILE", nullptr},
+                    setting{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus"},
+                    setting{"DBUS_SESSION_BUS_ADDRESS", nullptr}}) {
+    SCOPED_TRACE(std::string(c.var) + "=" + (c.user ? c.user : "unset"));
     EXPECT_EXIT(
         {
           setenv("SDL_VIDEODRIVER", "dummy", 1);
-          setorunset("XCOMPOSEFILE", user);
+          setorunset(c.var, c.user);
           backendset(sdlbackend());
-          const char* now = std::getenv("XCOMPOSEFILE");
-          bool same = user ? now && std::string(now) == user : now == nullptr;
+          const char* now = std::getenv(c.var);
+          bool same = c.user ? now && std::string(now) == c.user : now == nullptr;
           std::_Exit(same ? 5 : 6);
         },
         ::testing::ExitedWithCode(5), "");
   }
+}
+
+// A bus that listens where the environment says, and hangs up on whoever knocks: SDL, started
+// by the backend and playing a tone, never knocks (SDL alone connects as it starts).
+TEST_F(sdlstart, TheDisplayAndTheSoundStartWithoutTheSessionBus) {
+  EXPECT_EXIT(
+      {
+        std::string dir = "/tmp/tessak-busXXXXXX";
+        if (!mkdtemp(dir.data())) std::_Exit(7);
+        sockaddr_un a = {};
+        a.sun_family = AF_UNIX;
+        std::snprintf(a.sun_path, sizeof a.sun_path, "%s/bus", dir.c_str());
+        int bus = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (bus < 0) std::_Exit(7);
+        if (bind(bus, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) std::_Exit(7);
+        if (listen(bus, 4) != 0) std::_Exit(7);
+        std::atomic<bool> knocked{false};
+        std::atomic<bool> done{false};
+        std::thread door([&] {
+          while (!done) {
+            int c = accept(bus, nullptr, nullptr);
+            if (c >= 0) {
+              knocked = true;
+              close(c);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          }
+        });
+        setenv("DBUS_SESSION_BUS_ADDRESS", (std::string("unix:path=") + a.sun_path).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        backendset(sdlbackend());
+        Beep(800, 10);
+        done = true;
+        door.join();
+        unlink(a.sun_path);
+        rmdir(dir.c_str());
+        std::_Exit(knocked ? 6 : 5);
+      },
+      ::testing::ExitedWithCode(5), "");
 }
 
 // The game keeps the desktop's screen saver working, as a windowed program on Windows does.

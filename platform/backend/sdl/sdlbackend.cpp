@@ -83,35 +83,45 @@ const char* drivers() {
   return wayland ? "wayland" : nullptr;
 }
 
-// The game reads no typed text (the digit keys are read by their state, text input is off): the
-// X input method's table of compose sequences, whose reading is most of the display's start-up,
-// is left empty while SDL starts. The environment is put back then, so that the programs the
-// game starts see it as it was.
-struct nocompose {
-  static constexpr const char* var = "XCOMPOSEFILE";
+// One variable of the environment set for the time SDL starts, and put back as it was then, so
+// that the programs the game starts see the environment as it was.
+struct envfor {
+  const char* var;
   bool had = false;
   std::string was;
-  nocompose() {
+  envfor(const char* name, const char* value) : var(name) {
     const char* v = std::getenv(var);
     had = v != nullptr;
     if (had) was = v;
-    setenv(var, "/dev/null", 1);
+    setenv(var, value, 1);
   }
-  ~nocompose() {
+  ~envfor() {
     if (had)
       setenv(var, was.c_str(), 1);
     else
       unsetenv(var);
   }
-  nocompose(const nocompose&) = delete;
-  nocompose& operator=(const nocompose&) = delete;
+  envfor(const envfor&) = delete;
+  envfor& operator=(const envfor&) = delete;
+};
+
+// The game reads no typed text (the digit keys are read by their state, text input is off) and
+// lets the screen saver be: SDL starts without what serves only those.
+//  - The X input method's table of compose sequences, whose reading is most of the display's
+//    start-up, is left empty.
+//  - No connection to the session's message bus: SDL asks it only for an input method and to
+//    hold off the screen saver, and making one (or, without a bus, failing to start one)
+//    delays the window.
+struct quickstart {
+  envfor compose{"XCOMPOSEFILE", "/dev/null"};
+  envfor bus{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
 };
 
 // The fonts' configuration is read while the display starts. Its thread reads the environment,
-// so the compose setting is put back only once that thread is done: the environment is never
+// so the settings above are put back only once that thread is done: the environment is never
 // changed while another thread reads it.
 bool sdlinit() {
-  nocompose quick;
+  quickstart quick;
   fontpreload();
   bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   fontpreloaded();
