@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <signal.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/win.h"
@@ -151,6 +155,29 @@ TEST_F(sdlframes, ServerShowsEveryFrameAsTheLayerComposesIt) {
 
   SetWindowPos(main, nullptr, winx + 70, winy + 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   shows("moved");
+}
+
+// A frame is handed to the server and the paint returns, the server not having taken it yet
+// (here: stopped, then let go on after three seconds); the server shows it once it goes on.
+TEST_F(sdlframes, AFrameIsHandedOverWithoutWaitingForTheServer) {
+  shows("the first paint");
+  pumpfor(50);
+  using clk = std::chrono::steady_clock;
+  ASSERT_EQ(kill(serverpid(), SIGSTOP), 0);
+  clk::time_point stopped = clk::now();
+  std::atomic<bool> painted{false};
+  std::thread resume([&] {
+    while (!painted && clk::now() < stopped + std::chrono::seconds(3))
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(serverpid(), SIGCONT);
+  });
+  blocks.push_back({{10, 70, 90, 120}, RGB(0xFF, 0x80, 0)});
+  paint(nullptr);
+  clk::duration took = clk::now() - stopped;
+  painted = true;
+  resume.join();
+  EXPECT_LT(took, std::chrono::seconds(2));
+  shows("the server went on");
 }
 
 // Each drawing alone, so that no other one tells the rows it drew on.

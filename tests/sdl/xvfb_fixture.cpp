@@ -31,6 +31,8 @@ constexpr unsigned long rootcolor = 0x00FF00;  // a colour the tests' windows ne
 
 }  // namespace
 
+pid_t xvfbtest::serverpid() { return server; }
+
 // The SDL libraries and the X libraries keep some allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libSDL2\nleak:libX11\nleak:libxcb\nleak:libdbus\nleak:libXcursor\nleak:libXi\n"

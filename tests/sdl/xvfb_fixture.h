@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <sys/types.h>
 
 #include <functional>
 #include <string>
@@ -26,6 +27,7 @@ class xvfbtest : public ::testing::Test {
  public:
   static Display* dpy;         // the test's own connection to the server
   static std::string display;  // ":N"
+  static pid_t serverpid();    // the server's process
 };
 
 // Runs a program with its arguments (no shell), its output discarded; its exit code.

@@ -27,6 +27,8 @@ struct shapekey {
   spanset spans;
 };
 
+struct x11frame;
+
 // The SDL window behind one top-level window of the layer.
 struct sdlwin {
   SDL_Window* win = nullptr;
@@ -41,6 +43,8 @@ struct sdlwin {
   bool pushall = true;           // the X server's window may not hold what the surface holds
   std::vector<RECT> changed;     // the boxes of the last frame that changed
   composekey composed;           // what the window surface's frame was composed from
+  x11frame* frame = nullptr;     // its frame in memory shared with the X server (sdlx11frame)
+  bool noframe = false;          // none can be made: the frame goes through SDL's surface
 };
 
 struct sdlstate {
@@ -90,5 +94,17 @@ bool sdlx11canshape(SDL_Window* w);
 // rectangles: the same pixels as a mask of the composed frame, without working one out. False
 // when the window is not on X with the shape extension (SDL shapes it from the mask then).
 bool sdlx11shape(SDL_Window* w, HWND win, int width, int height);
+
+// The window's frame in memory shared with the X server, which takes the boxes handed to it
+// from there itself: nothing is copied through the connection and nothing waits for the server
+// to have taken them, until that memory is to be written again. Gives t the frame to compose
+// into, made anew (not known) when there was none or the window's size changed. False when the
+// window is not on an X server sharing memory with the program, or the server lays its pixels
+// out otherwise than the layer composes them (the frame goes through SDL then).
+bool sdlx11frame(sdlwin& s, composetarget& t);
+// Hands the server the boxes of the frame (null: all of it).
+void sdlx11framepush(sdlwin& s, const std::vector<RECT>* boxes);
+// Gives the frame's memory back, before its window goes.
+void sdlx11framedrop(sdlwin& s);
 
 }  // namespace plat

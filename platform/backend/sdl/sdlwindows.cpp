@@ -114,13 +114,23 @@ void pushconverted(HWND h, SDL_Surface* out, sdlwin& s) {
   surfgive(c);
 }
 
-// Shows the window as the layer composes it (outside the region it stays transparent, so
-// undrawn where the window cannot be shaped). The layer composes straight into the window
-// surface, which then holds the frame last shown: only the rows drawn since are composed, only
-// those that changed are written and pushed to the X server, unless the server's window lost
-// its pixels (exposed, new, resized).
-// A surface SDL made anew holds nothing of ours yet; it is marked as ours once written whole.
-void present(HWND h, sdlwin& s) {
+// Composes the window into t, which holds the frame last shown when known: only the rows drawn
+// since are composed, and only those that changed are written (their boxes into s.changed).
+// True when the whole frame is to be pushed: t was not known, or the server's window lost its
+// pixels (exposed, new, resized).
+bool composeinto(HWND h, sdlwin& s, composetarget& t) {
+  t.key = &s.composed;
+  s.changed.clear();
+  wincomposeinto(h, t, s.changed);
+  s.dirty = false;
+  bool all = s.pushall || !t.known;
+  s.pushall = false;
+  return all;
+}
+
+// Through SDL's window surface. A surface SDL made anew holds nothing of ours yet; it is marked
+// as ours once written whole.
+void presentsdl(HWND h, sdlwin& s) {
   SDL_Surface* out = SDL_GetWindowSurface(s.win);
   if (!out) return;
   uint32_t keep = samelayout(out);
@@ -132,14 +142,10 @@ void present(HWND h, sdlwin& s) {
   t.h = out->h;
   t.keep = keep;
   t.known = out->userdata == &s;
-  t.key = &s.composed;
-  s.changed.clear();
-  wincomposeinto(h, t, s.changed);
+  bool all = composeinto(h, s, t);
   out->userdata = &s;
-  s.dirty = false;
-  if (s.pushall || !t.known) {
+  if (all) {
     SDL_UpdateWindowSurface(s.win);
-    s.pushall = false;
     return;
   }
   if (s.changed.empty()) return;
@@ -148,6 +154,19 @@ void present(HWND h, sdlwin& s) {
   for (const RECT& r : s.changed)
     rects.push_back({int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)});
   SDL_UpdateWindowSurfaceRects(s.win, rects.data(), int(rects.size()));
+}
+
+// Shows the window as the layer composes it (outside the region it stays transparent, so
+// undrawn where the window cannot be shaped): through the frame it shares with the X server
+// when it can have one, else through SDL.
+void present(HWND h, sdlwin& s) {
+  composetarget t;
+  if (s.noframe || !sdlx11frame(s, t)) {
+    s.noframe = true;
+    return presentsdl(h, s);
+  }
+  bool all = composeinto(h, s, t);
+  sdlx11framepush(s, all ? nullptr : &s.changed);
 }
 
 // The keyboard focus to the main window, when it is on the screen.
@@ -256,6 +275,7 @@ void plat::sdlsync() {
     }
     if (it->second.win) {
       bool had = it->second.show == sdlshow::shown && sdlx11focused(it->second.win);
+      sdlx11framedrop(it->second);
       SDL_DestroyWindow(it->second.win);
       it = wins.erase(it);
       if (had) focusmain();

@@ -1,11 +1,14 @@
 // What the SDL backend does on an X display beneath SDL: X errors are told and survived,
-// waiting for input watches the connection itself, and pop-ups without a caption are shown and
-// raised without taking the keyboard focus.
+// waiting for input watches the connection itself, pop-ups without a caption are shown and
+// raised without taking the keyboard focus, and frames reach the server through shared memory.
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/shape.h>
 #include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <climits>
@@ -188,4 +191,148 @@ bool plat::sdlx11shape(SDL_Window* w, HWND win, int width, int height) {
   XShapeCombineRectangles(d, xw, ShapeBounding, 0, 0, rects.data(), int(rects.size()), ShapeSet, Unsorted);
   XFlush(d);
   return true;
+}
+
+// A window's frame in memory shared with the X server.
+struct plat::x11frame {
+  Display* d = nullptr;
+  Window xw = 0;
+  GC gc = nullptr;
+  XImage* img = nullptr;
+  XShmSegmentInfo shm = {};
+  uint32_t keep = 0;
+  unsigned long handed = 0;  // the request that last handed the server part of it
+  bool pending = false;      // the server may not have taken it yet
+  bool composed = false;     // it holds the frame last composed
+};
+
+namespace {
+
+bool attachfailed = false;
+
+int attacherror(Display*, XErrorEvent*) {
+  attachfailed = true;
+  return 0;
+}
+
+// The memory is marked for removal as soon as the server holds it too: it goes with the
+// program, however the program ends.
+bool attach(Display* d, XShmSegmentInfo& shm, size_t bytes) {
+  shm.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (shm.shmid < 0) return false;
+  void* at = shmat(shm.shmid, nullptr, 0);
+  if (at == reinterpret_cast<void*>(-1)) {
+    shmctl(shm.shmid, IPC_RMID, nullptr);
+    return false;
+  }
+  shm.shmaddr = static_cast<char*>(at);
+  shm.readOnly = False;
+  // A server on another machine refuses the memory: that is told apart from other errors.
+  XSync(d, False);
+  attachfailed = false;
+  XErrorHandler was = XSetErrorHandler(attacherror);
+  XShmAttach(d, &shm);
+  XSync(d, False);
+  XSetErrorHandler(was);
+  shmctl(shm.shmid, IPC_RMID, nullptr);
+  if (!attachfailed) return true;
+  shmdt(shm.shmaddr);
+  return false;
+}
+
+// The bits of a composed pixel the image holds, when it holds them where the layer composes
+// them (red, green and blue in the low three bytes of a little-endian word); 0 otherwise.
+uint32_t imagelayout(const XImage* img, int depth) {
+  bool same = img->bits_per_pixel == 32 && img->byte_order == LSBFirst && img->red_mask == 0xFF0000u &&
+              img->green_mask == 0xFF00u && img->blue_mask == 0xFFu;
+  if (!same) return 0;
+  return depth == 32 ? 0xFFFFFFFFu : 0xFFFFFFu;
+}
+
+x11frame* makeframe(Display* d, Window xw, int w, int h) {
+  int major, minor;
+  Bool pixmaps;
+  if (!XShmQueryVersion(d, &major, &minor, &pixmaps)) return nullptr;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, xw, &a)) return nullptr;
+  auto* f = new x11frame;
+  f->d = d;
+  f->xw = xw;
+  f->img = XShmCreateImage(d, a.visual, unsigned(a.depth), ZPixmap, nullptr, &f->shm, unsigned(w), unsigned(h));
+  f->keep = f->img ? imagelayout(f->img, a.depth) : 0;
+  if (!f->keep || !attach(d, f->shm, size_t(f->img->bytes_per_line) * size_t(h))) {
+    if (f->img) XDestroyImage(f->img);
+    delete f;
+    return nullptr;
+  }
+  f->img->data = f->shm.shmaddr;
+  f->gc = XCreateGC(d, xw, 0, nullptr);
+  return f;
+}
+
+// The server has taken what was handed to it once it has answered a later request, or sent
+// the event that says it is done.
+void untilhandled(x11frame& f) {
+  if (!f.pending) return;
+  auto taken = [&] { return long(LastKnownRequestProcessed(f.d) - f.handed) >= 0; };
+  if (!taken()) XEventsQueued(f.d, QueuedAfterReading);
+  if (!taken()) XSync(f.d, False);
+  f.pending = false;
+}
+
+}  // namespace
+
+bool plat::sdlx11frame(sdlwin& s, composetarget& t) {
+  Display* d;
+  Window xw;
+  if (!x11of(s.win, &d, &xw)) return false;
+  x11frame* f = s.frame;
+  if (f && (f->xw != xw || f->img->width != s.w || f->img->height != s.h)) {
+    sdlx11framedrop(s);
+    f = nullptr;
+  }
+  if (!f && !(f = s.frame = makeframe(d, xw, s.w, s.h))) return false;
+  untilhandled(*f);
+  t.data = reinterpret_cast<unsigned char*>(f->img->data);
+  t.stride = size_t(f->img->bytes_per_line);
+  t.w = f->img->width;
+  t.h = f->img->height;
+  t.keep = f->keep;
+  t.known = f->composed;
+  f->composed = true;
+  return true;
+}
+
+void plat::sdlx11framepush(sdlwin& s, const std::vector<RECT>* boxes) {
+  x11frame* f = s.frame;
+  if (!f) return;
+  std::vector<RECT> all;
+  if (!boxes) {
+    all.push_back({0, 0, f->img->width, f->img->height});
+    boxes = &all;
+  }
+  if (boxes->empty()) return;
+  for (size_t i = 0; i < boxes->size(); ++i) {
+    const RECT& r = (*boxes)[i];
+    bool last = i + 1 == boxes->size();
+    XShmPutImage(f->d, f->xw, f->gc, f->img, int(r.left), int(r.top), int(r.left), int(r.top),
+                 unsigned(r.right - r.left), unsigned(r.bottom - r.top), last ? True : False);
+  }
+  f->handed = NextRequest(f->d) - 1;
+  f->pending = true;
+  XFlush(f->d);
+}
+
+void plat::sdlx11framedrop(sdlwin& s) {
+  x11frame* f = s.frame;
+  if (!f) return;
+  untilhandled(*f);
+  XShmDetach(f->d, &f->shm);
+  XFreeGC(f->d, f->gc);
+  f->img->data = nullptr;
+  XDestroyImage(f->img);
+  XSync(f->d, False);
+  shmdt(f->shm.shmaddr);
+  delete f;
+  s.frame = nullptr;
 }
