@@ -83,9 +83,9 @@ static void BM_CanonicalName(benchmark::State& state) {
 }
 BENCHMARK(BM_CanonicalName);
 
-// The first load of the largest grid in a fresh process (the start-up's load): nothing of an
-// earlier load is warm. Wall time of the load as the child measured it; its CPU time beside.
-static void BM_FirstLoadFresh(benchmark::State& state) {
+// A fresh process of the first-load program, run with the arguments given: the wall time it
+// measured as the row's time, its CPU time beside.
+static void runfresh(benchmark::State& state, const char* mode) {
   double cpu = 0;
   for (auto _ : state) {
     int fd[2];
@@ -95,7 +95,8 @@ static void BM_FirstLoadFresh(benchmark::State& state) {
     posix_spawn_file_actions_adddup2(&fa, fd[1], 1);
     posix_spawn_file_actions_addclose(&fa, fd[0]);
     char prog[] = TESSAK_FIRSTLOAD;
-    char* argv[] = {prog, nullptr};
+    std::string arg = mode ? mode : "";
+    char* argv[] = {prog, mode ? arg.data() : nullptr, nullptr};
     pid_t pid;
     int bad = posix_spawn(&pid, prog, &fa, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&fa);
@@ -112,4 +113,13 @@ static void BM_FirstLoadFresh(benchmark::State& state) {
   }
   state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
+
+// The first load of the largest grid in a fresh process (the start-up's load): nothing of an
+// earlier load is warm.
+static void BM_FirstLoadFresh(benchmark::State& state) { runfresh(state, nullptr); }
 BENCHMARK(BM_FirstLoadFresh)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What the first drawing of that grid derives from it, in the same fresh process: touched
+// points, line runs and border cells.
+static void BM_FirstLinesFresh(benchmark::State& state) { runfresh(state, "lines"); }
+BENCHMARK(BM_FirstLinesFresh)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,8 +1,11 @@
 #include "lattice/gridlines.h"
 
+#include <vector>
+
 #include "lattice/hexpos.h"
 #include "lattice/reltabs.h"
 #include "lattice/topowalk.h"
+#include "lib/ctextsearch.h"
 #include "lib/txt.h"
 
 // Index 0, 1 or 2 for an edge ending in ":A", ":B" or ":C" (ignoring case), else -1.
@@ -50,22 +53,43 @@ void gridlines(const txtlist& full, txtlist& inner, txtlist& boundary) {
   for (int d = 0; d < 3; d++) lstmoveall(boundary, sides[d]);
 }
 
+// The elements of a list taken out in order, as the caller's heap texts; the list ends empty.
+static std::vector<char*> popall(txtlist& l) {
+  std::vector<char*> v;
+  v.reserve(size_t(lstcount(l)));
+  while (lstany(l)) v.push_back(lstpopnew(l));
+  return v;
+}
+
+// The sides are taken out of their list and worked on by place (the walks go from the last
+// element, which the list would reach by walking from its head every time); the survivors go
+// back in their order.
 void linefold(txtlist& spokes, txtlist& sides) {
-  for (int k = lstcount(sides); k >= 1; k--)
-    if (lstfind(spokes, lstget(sides, k))) lstdel(sides, k);
-  int k = lstcount(sides);
-  while (k >= 2) {
-    txt side;
-    txtset(side, lstget(sides, k));
-    if (txteq(side, lstget(sides, k - 1))) {
-      lstins(spokes, txtstr(side));
-      lstdel(sides, k);
-      lstdel(sides, k - 1);
+  std::vector<char*> v = popall(sides);
+  size_t kept = 0;
+  for (char* s : v) {
+    if (lstfind(spokes, s))
+      freebuf(s);
+    else
+      v[kept++] = s;
+  }
+  v.resize(kept);
+  std::vector<char*> pairs;  // each pair's second copy, in the order the walk meets them
+  for (size_t k = v.size(); k >= 2;) {
+    if (sameci(v[k - 1], v[k - 2])) {
+      pairs.push_back(v[k - 1]);
+      freebuf(v[k - 2]);
+      v[k - 1] = v[k - 2] = nullptr;
       k -= 2;
     } else {
       k--;
     }
   }
+  for (char* s : v)
+    if (s) lstaddown(sides, s);
+  // Inserting each in sorted place puts it before the equal ones inserted earlier; appended
+  // last first, equal texts stand in that same order for the sort below.
+  for (size_t i = pairs.size(); i > 0; i--) lstaddown(spokes, pairs[i - 1]);
   lstsortuniq(spokes);
   lstsortuniq(sides);
 }
