@@ -1,5 +1,7 @@
 #include "lattice/gridlines.h"
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "lattice/hexpos.h"
@@ -104,8 +106,7 @@ static void runend(txt& out, const char* run) {
   txtcat(out, ":");
 }
 
-// One pass from the last element to the first; 1 when it joined two runs.
-static int mergepass(txtlist& l) {
+int linepass(txtlist& l) {
   int joined = 0;
   txt end, run;
   for (int k = lstcount(l); k >= 1; k--) {
@@ -124,8 +125,64 @@ static int mergepass(txtlist& l) {
   return joined;
 }
 
+// The point of a one-step edge 'P:L' and a colon, when P is a long name in capitals (letters
+// A to F) and L one of A, B or C, the same letter as before (letter 0 takes any); else empty.
+static std::string edgestart(const char* e, char& letter) {
+  size_t n = 0;
+  while (e[n] >= 'A' && e[n] <= 'F') n++;
+  char l = e[n] == ':' ? e[n + 1] : 0;
+  if (l < 'A' || l > 'C' || e[n + 2] || (letter && l != letter)) return std::string();
+  letter = l;
+  return std::string(e, n + 1);
+}
+
+// The joins of the passes for a sorted list of one-step edges along one letter, no two from
+// the same point: each edge goes on to the one that starts where it ends, so the passes end
+// with one run for each chain of edges, at the place of its first edge, its letter repeated
+// for each edge. Each end is worked out once instead of once a pass. 0, the list untouched,
+// for any other list.
+static int linechains(txtlist& l) {
+  std::vector<const char*> v;
+  v.reserve(size_t(lstcount(l)));
+  for (txtnode* n = l.head; n; n = n->next) v.push_back(n->text);
+  char letter = 0;
+  std::unordered_map<std::string, size_t> bystart;
+  bystart.reserve(v.size());
+  for (size_t i = 0; i < v.size(); i++) {
+    std::string start = edgestart(v[i], letter);
+    if (start.empty() || !bystart.try_emplace(start, i).second) return 0;
+  }
+  std::vector<size_t> next(v.size(), v.size());
+  std::vector<char> continues(v.size(), 0);
+  txt end;
+  for (size_t i = 0; i < v.size(); i++) {
+    runend(end, v[i]);
+    auto it = bystart.find(txtstr(end));
+    if (it == bystart.end()) continue;
+    if (continues[it->second]) return 0;  // two edges ending at one point: not a line
+    next[i] = it->second;
+    continues[it->second] = 1;
+  }
+  txtlist runs;
+  std::string run;
+  size_t covered = 0;
+  for (size_t i = 0; i < v.size(); i++) {
+    if (continues[i]) continue;
+    run.assign(v[i]);
+    covered++;
+    for (size_t j = next[i]; j < v.size() && covered <= v.size(); j = next[j], covered++)
+      run.push_back(letter);
+    lstadd(runs, run.c_str());
+  }
+  if (covered != v.size()) return 0;  // a loop of edges, which has no first edge
+  lstclear(l);
+  lstmoveall(l, runs);
+  return 1;
+}
+
 void linemerge(txtlist& l) {
   lstsort(l);
-  while (mergepass(l)) {
+  if (linechains(l)) return;
+  while (linepass(l)) {
   }
 }

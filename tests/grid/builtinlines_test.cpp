@@ -1,6 +1,7 @@
 // The line runs and border cells of every built-in grid against the rules followed step by
 // step on the list by place: the folding of sides and the flood of the border work on the
-// elements taken out of their lists, and must leave the same texts in the same order.
+// elements taken out of their lists, and the joining of runs follows chains of edges; each
+// must leave the same texts in the same order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,16 @@ std::vector<std::string> elems(const txtlist& l) {
   std::vector<std::string> v;
   for (txtnode* n = l.head; n; n = n->next) v.emplace_back(n->text);
   return v;
+}
+
+// l := the texts, in that order; they are also returned as one comma list, to name the case.
+std::string listof(txtlist& l, const std::vector<const char*>& texts) {
+  std::string what;
+  for (const char* t : texts) {
+    lstadd(l, t);
+    what += std::string(t) + ",";
+  }
+  return what;
 }
 
 // The fold by place: deletions walking from the last side, pairs inserted in sorted place.
@@ -109,6 +120,18 @@ void edgesalong(txtlist& spokes, txtlist& sides, const txtlist& full, char lette
   collect(reledges, sides, 0);
 }
 
+// linemerge against its passes the general way.
+void expectmergesame(const txtlist& l, const std::string& what) {
+  txtlist fast, passes;
+  lstcopyall(fast, l);
+  lstcopyall(passes, l);
+  linemerge(fast);
+  lstsort(passes);
+  while (linepass(passes)) {
+  }
+  EXPECT_EQ(elems(fast), elems(passes)) << what;
+}
+
 class BuiltinLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -145,12 +168,44 @@ TEST_F(BuiltinLinesTest, FoldingOfSharedSidesLeavesWhatTheWalkByPlaceLeaves) {
       {"", "AB"}, {"", "AB", "AABB", "BC"}, {"AB", "AABB", "AAABBB", "ABBC", "AABBBC", "BC"}};
   for (const auto& f : figures) {
     txtlist full;
-    std::string what;
-    for (const char* h : f) {
-      lstadd(full, h);
-      what += std::string(h) + ",";
+    expectfoldsame(full, listof(full, f));
+  }
+}
+
+TEST_F(BuiltinLinesTest, JoiningLeavesWhatThePassesLeave) {
+  for (const char* code : codes) {
+    ASSERT_EQ(loadgrid(0, code), 1);
+    for (char letter : {'A', 'B', 'C'}) {
+      txtlist spokes, sides;
+      edgesalong(spokes, sides, gridslots[0].fullhexes, letter);
+      linefold(spokes, sides);
+      ASSERT_GT(lstcount(spokes), 0) << code;
+      expectmergesame(spokes, std::string(code) + " spokes " + letter);
+      expectmergesame(sides, std::string(code) + " sides " + letter);
     }
-    expectfoldsame(full, what);
+  }
+}
+
+// Lists that are no set of one-step edges along one letter from distinct points go the
+// general way, with its results.
+TEST_F(BuiltinLinesTest, JoiningOtherListsLeavesWhatThePassesLeave) {
+  const std::vector<std::vector<const char*>> lists = {
+      {},
+      {":A", "A:A", "AA:A", "AAAA:A"},    // one step each: the chain way
+      {":A", "A:A", "AA:B", "AAB:B"},     // two letters
+      {":AA", "AA:A", "AAA:A"},           // runs of two steps
+      {":A", "A:AA", "AAA:A"},
+      {"a:A", ":A", "AA:A"},              // a point in small letters
+      {":A", ":a", "A:A"},                // two edges from one point
+      {" A:A", ":A", "AA:A"},             // a leading space
+      {"B:A", "AB:A", "AAB:A", ":A", "A:A"},
+      {"AAB:A", "AB:A", "B:A"},           // the first in name order continues another
+      {"XA:A", "A:A"},                    // no long name
+      {":A", "AD:A", "A:A"},              // two edges ending at one point
+  };
+  for (const auto& v : lists) {
+    txtlist l;
+    expectmergesame(l, listof(l, v));
   }
 }
 
