@@ -98,10 +98,10 @@ void linefold(txtlist& spokes, txtlist& sides) {
 
 // out := the point where the run ends, in long form, followed by a colon.
 static void runend(txt& out, const char* run) {
-  txt path;
-  txtset(path, run);
-  txtrepl(path, ":", "");
-  hexposparse(scratchpos, txtstr(path));
+  std::string path(run);
+  size_t colon = path.find(':');
+  if (colon != std::string::npos) path.erase(colon, 1);
+  hexposparse(scratchpos, path.c_str());
   pathlong(scratchpos, out);
   txtcat(out, ":");
 }

@@ -106,7 +106,11 @@ static void touchpoints(txtlist* points, const txtlist& cells, touchmap* m) {
   if (m) m->made = ok;
 }
 
-void touchhexes(txtlist& points, const txtlist& cells) { touchpoints(&points, cells, nullptr); }
+// With a map made along, each point is listed once instead of once for each of its cells.
+void touchhexes(txtlist& points, const txtlist& cells) {
+  touchmap m;
+  touchpoints(&points, cells, &m);
+}
 
 // The count of the point's cells found in the list: from the map where it was made.
 static int cellsat(const touchmap& m, const char* point, const txtlist& cells) {

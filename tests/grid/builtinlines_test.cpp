@@ -1,7 +1,7 @@
 // The line runs and border cells of every built-in grid against the rules followed step by
 // step on the list by place: the folding of sides and the flood of the border work on the
-// elements taken out of their lists, and the joining of runs follows chains of edges; each
-// must leave the same texts in the same order.
+// elements taken out of their lists, the joining of runs follows chains of edges, and the
+// touched points are listed once each; each must leave the same texts in the same order.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,6 +132,19 @@ void expectmergesame(const txtlist& l, const std::string& what) {
   EXPECT_EQ(elems(fast), elems(passes)) << what;
 }
 
+// The touched points listed from every cell, then sorted.
+void expecttouchsame(const txtlist& cells, const std::string& what) {
+  txtlist points, each;
+  touchhexes(points, cells);
+  txt three;
+  forelems(cells, [&](const char* c) {
+    cellhexes(three, c);
+    foritems(txtstr(three), [&](const char* p) { lstadd(each, p); });
+  });
+  lstsortuniq(each);
+  EXPECT_EQ(elems(points), elems(each)) << what;
+}
+
 class BuiltinLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -206,6 +219,20 @@ TEST_F(BuiltinLinesTest, JoiningOtherListsLeavesWhatThePassesLeave) {
   for (const auto& v : lists) {
     txtlist l;
     expectmergesame(l, listof(l, v));
+  }
+}
+
+TEST_F(BuiltinLinesTest, TouchedPointsAreThoseOfEveryCell) {
+  for (const char* code : codes) {
+    ASSERT_EQ(loadgrid(0, code), 1);
+    expecttouchsame(gridslots[0].cellnames, code);
+  }
+  // Lists the map is not made for: out of name order, a cell in small letters, a marked one.
+  const std::vector<std::vector<const char*>> lists = {
+      {}, {"A:AB", ":AB"}, {":AB", "a:AB", "B:AF"}, {":AB", "XA:AF"}, {":AB", "A:AB", "A:AF"}};
+  for (const auto& v : lists) {
+    txtlist l;
+    expecttouchsame(l, listof(l, v));
   }
 }
 
