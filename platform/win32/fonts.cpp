@@ -16,6 +16,8 @@
 #include <memory>
 #include <strings.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
@@ -23,6 +25,7 @@
 namespace plat {
 
 struct fontfile {
+  std::string path;
   FT_Face face = nullptr;
   cairo_font_face_t* cface = nullptr;
   double upem = 2048;
@@ -107,6 +110,7 @@ fontfile* openfile(const std::string& path, int index) {
   FT_Face face;
   if (!st.lib || FT_New_Face(st.lib, path.c_str(), index, &face) != 0) return nullptr;
   auto ff = std::make_unique<fontfile>();
+  ff->path = path;
   ff->face = face;
   ff->cface = cairo_ft_font_face_create_for_ft_face(face, 0);
   ff->upem = face->units_per_EM ? face->units_per_EM : 2048;
@@ -121,14 +125,33 @@ fontfile* openfile(const std::string& path, int index) {
   return raw;
 }
 
-// The best file for the font: its mapped face, else DejaVu Sans, else whatever matches.
-fontfile* matchfile(const gdifont& f) {
-  fontstate& st = fonts();
-  std::string key = std::string(mapface(f.face)) + "\n" + std::to_string(f.weight) + (f.italic ? "i" : "r");
-  fontloaded();
-  auto known = st.matches.find(key);
-  if (known != st.matches.end()) return known->second;
-  FcConfig* cfg = st.pinned;
+// The files of the families the layer maps Windows faces to, where Debian's fonts-liberation2
+// puts them: for Liberation Sans and Liberation Serif, the regular, bold, italic and bold italic.
+const char* const liberationdir = "/usr/share/fonts/truetype/liberation2/";
+const char* const liberationfiles[2][4] = {
+    {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+     "LiberationSans-BoldItalic.ttf"},
+    {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
+     "LiberationSerif-BoldItalic.ttf"}};
+
+// A face the layer maps itself needs no font configuration: its family's file, bold from weight
+// 550 on, which is where fontconfig's nearest weight turns from these families' regular to
+// their bold. Empty when the face is another, the fonts are pinned or the file is not there:
+// fontconfig finds the face then. (Reading the system's configuration would otherwise be most of
+// the first font's cost, and it slows the display's start beside it.)
+std::string directpath(const gdifont& f) {
+  if (fonts().pinned) return "";
+  std::string family = mapface(f.face);
+  int which = family == "Liberation Sans" ? 0 : family == "Liberation Serif" ? 1 : -1;
+  if (which < 0) return "";
+  std::string path = std::string(liberationdir) + liberationfiles[which][(f.weight >= 550) + 2 * (f.italic != 0)];
+  return access(path.c_str(), R_OK) == 0 ? path : "";
+}
+
+// The best file fontconfig finds for the font: its mapped face, else DejaVu Sans, else whatever
+// matches.
+fontfile* fcmatch(const gdifont& f) {
+  FcConfig* cfg = fonts().pinned;
   FcPattern* p = FcPatternCreate();
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(mapface(f.face)));
   FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>("DejaVu Sans"));
@@ -148,8 +171,28 @@ fontfile* matchfile(const gdifont& f) {
     ff = openfile(reinterpret_cast<const char*>(file), index);
   }
   FcPatternDestroy(m);
+  return ff;
+}
+
+fontfile* matchfile(const gdifont& f) {
+  fontstate& st = fonts();
+  std::string key = std::string(mapface(f.face)) + "\n" + std::to_string(f.weight) + (f.italic ? "i" : "r");
+  fontloaded();
+  auto known = st.matches.find(key);
+  if (known != st.matches.end()) return known->second;
+  std::string direct = directpath(f);
+  fontfile* ff = direct.empty() ? nullptr : openfile(direct, 0);
+  if (!ff) ff = fcmatch(f);
   if (ff) st.matches[key] = ff;
   return ff;
+}
+
+gdifont fontof(const char* face, int weight, bool italic) {
+  gdifont f;
+  f.face = face ? face : "";
+  f.weight = weight;
+  f.italic = italic;
+  return f;
 }
 
 }  // namespace
@@ -223,22 +266,22 @@ bool fontpinfiles(const char* const* files, int count) {
   return ok;
 }
 
-// Reading the configuration and the font caches is most of the first font's cost: it is done
-// while the display starts, as the first font made would do it. The face of the layer's own GUI
-// font, which every caption, control and box draws with, is found and opened then too. The
-// thread reads in a "C" locale of its own, the program's: SDL sets the program's locale for a
-// moment while it starts, and fontconfig reads numbers by the locale.
+// Reading the configuration and the font caches is most of the first font's cost: when the faces
+// the layer maps itself are not found without it, it is done while the display starts, as the
+// first font made would do it. The face of the layer's own GUI font, which every caption,
+// control and box draws with, is found and opened then too. The thread reads in a "C" locale of
+// its own, the program's: SDL sets the program's locale for a moment while it starts, and
+// fontconfig reads numbers by the locale.
 void fontpreload() {
   fontstate& st = fonts();
   if (st.preloaded) return;
   st.preloaded = true;
+  if (!directpath(fontof("", 400, false)).empty()) return;  // nothing to read ahead
   st.loading = std::thread([] {
     locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
     if (c) uselocale(c);
     FcInit();
-    gdifont gui;  // DEFAULT_GUI_FONT's face, weight and slant
-    gui.weight = 400;
-    matchfile(gui);
+    matchfile(fontof("", 400, false));  // DEFAULT_GUI_FONT's face, weight and slant
     if (c) {
       uselocale(LC_GLOBAL_LOCALE);
       freelocale(c);
@@ -249,19 +292,29 @@ void fontpreload() {
 void fontpreloaded() { fontloaded(); }
 
 bool fontpindefault() {
-  static const char* const files[] = {
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf",
-      "/usr/share/fonts/truetype/liberation2/LiberationSerif-BoldItalic.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-  };
-  return fontpinfiles(files, int(sizeof files / sizeof files[0]));
+  std::vector<std::string> paths;
+  for (const auto& family : liberationfiles)
+    for (const char* file : family) paths.push_back(std::string(liberationdir) + file);
+  paths.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  paths.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  std::vector<const char*> files;
+  for (const std::string& p : paths) files.push_back(p.c_str());
+  return fontpinfiles(files.data(), int(files.size()));
+}
+
+std::string fontfilefor(const char* face, int weight, bool italic) {
+  const fontfile* ff = matchfile(fontof(face, weight, italic));
+  return ff ? ff->path : "";
+}
+
+std::string fontfiledirect(const char* face, int weight, bool italic) {
+  return directpath(fontof(face, weight, italic));
+}
+
+std::string fontfilematched(const char* face, int weight, bool italic) {
+  fontloaded();
+  const fontfile* ff = fcmatch(fontof(face, weight, italic));
+  return ff ? ff->path : "";
 }
 
 }  // namespace plat

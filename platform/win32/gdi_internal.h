@@ -85,10 +85,17 @@ bool fontpinfiles(const char* const* files, int count);
 // package fonts-liberation2 and DejaVu Sans of fonts-dejavu-core. False when one is missing.
 bool fontpindefault();
 // Starts reading the system's font configuration on a thread of its own, so that the first font
-// made finds it read (and waits for the rest); the fonts matched are the same as without.
+// made finds it read (and waits for the rest); the fonts matched are the same as without. Nothing
+// is read when the faces the layer maps itself are found without it.
 void fontpreload();
 // Waits until the configuration started by fontpreload is read (at once when none is being read).
 void fontpreloaded();
+// The file a font of the face, weight and slant is drawn with; the one found for it without
+// fontconfig (the faces the layer maps itself, among the system's fonts); and the one
+// fontconfig's match among the fonts in use gives it (empty: none).
+std::string fontfilefor(const char* face, int weight, bool italic);
+std::string fontfiledirect(const char* face, int weight, bool italic);
+std::string fontfilematched(const char* face, int weight, bool italic);
 
 // Converts Windows-1252 bytes (the layer's texts) to UTF-8 (what cairo and the backends take).
 std::string cp1252toutf8(const char* s, int len);

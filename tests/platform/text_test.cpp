@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/win32/gdi_internal.h"
 #include "platform/win32/gdiobj.h"
@@ -341,6 +342,42 @@ std::string systemfontprint(bool preload) {
   int status = 0;
   std::string got = childread(pid, fd[0], status);
   return status == 0 ? got : "child failed";
+}
+
+// Among the system's fonts, the faces the layer maps itself are drawn with the very file
+// fontconfig's match gives them, found without fontconfig (from the Liberation files), at
+// every weight, around the turn to bold and in both slants; other faces go through the match.
+// Worked out in a child process, whose font state is its own. The child writes one line per
+// case that differs, or that was not found from the files when it should have been.
+TEST(Text, MappedFacesTakeTheFileTheSystemsMatchGives) {
+  int fd[2];
+  ASSERT_EQ(pipe(fd), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fd[0]);
+    plat::fontpinfiles(nullptr, 0);
+    std::string out;
+    std::vector<int> weights = {0, 549, 550, 551};
+    for (int w = 100; w <= 1000; w += 100) weights.push_back(w);
+    for (const char* face : {"Arial", "", "Helvetica", "arial", "Times New Roman", "DejaVu Sans", "No Such Face"})
+      for (int w : weights)
+        for (bool italic : {false, true}) {
+          std::string used = plat::fontfilefor(face, w, italic);
+          std::string direct = plat::fontfiledirect(face, w, italic);
+          std::string matched = plat::fontfilematched(face, w, italic);
+          bool mapped = std::string(face) != "DejaVu Sans" && std::string(face) != "No Such Face";
+          if (used != matched || used.empty() || (mapped ? direct != matched : !direct.empty()))
+            out += std::string(face) + " " + std::to_string(w) + (italic ? " italic: " : ": ") + used +
+                   " (" + direct + ") against " + matched + "\n";
+        }
+    ssize_t n = write(fd[1], out.data(), out.size());
+    std::_Exit(n == ssize_t(out.size()) ? 0 : 1);
+  }
+  close(fd[1]);
+  int status = 0;
+  std::string differ = childread(pid, fd[0], status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(differ, "");
 }
 
 // The configuration read ahead while the display starts gives the fonts the first font made

@@ -110,9 +110,9 @@ TEST_F(sdlstart, BeepTakesItsLengthWithoutAnAudioDevice) {
   EXPECT_EXIT(timedbeep("no-such-driver"), ::testing::ExitedWithCode(5), "took");
 }
 
-// The display starts without the input method's compose table and without the session's
-// message bus; the environment is the user's again afterwards (programs the game starts inherit
-// it), whether it named a table or a bus or not.
+// The display starts without the input method's compose table, in the C locale and without the
+// session's message bus; the environment is the user's again afterwards (programs the game
+// starts inherit it), whether it named a table, a locale or a bus or not.
 TEST_F(sdlstart, TheSettingsForAQuickStartArePutBackOnceTheDisplayIsUp) {
   struct setting {
     const char* var;
@@ -120,7 +120,8 @@ TEST_F(sdlstart, TheSettingsForAQuickStartArePutBackOnceTheDisplayIsUp) {
   };
   for (setting c : {setting{"XCOMPOSEFILE", "/home/player/.XCompose"}, setting{"XCOMPOSEFILE", nullptr},
                     setting{"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus"},
-                    setting{"DBUS_SESSION_BUS_ADDRESS", nullptr}}) {
+                    setting{"DBUS_SESSION_BUS_ADDRESS", nullptr}, setting{"LC_ALL", "fr_FR.UTF-8"},
+                    setting{"LC_ALL", nullptr}}) {
     SCOPED_TRACE(std::string(c.var) + "=" + (c.user ? c.user : "unset"));
     EXPECT_EXIT(
         {

@@ -109,11 +109,14 @@ struct envfor {
 // lets the screen saver be: SDL starts without what serves only those.
 //  - The X input method's table of compose sequences, whose reading is most of the display's
 //    start-up, is left empty.
+//  - The input method is opened in the C locale, the program's own: Xlib reads the tables of
+//    one locale, the one it needs for the window titles anyway, instead of the user's as well.
 //  - No connection to the session's message bus: SDL asks it only for an input method and to
 //    hold off the screen saver, and making one (or, without a bus, failing to start one)
 //    delays the window.
 struct quickstart {
   envfor compose{"XCOMPOSEFILE", "/dev/null"};
+  envfor locale{"LC_ALL", "C"};
   envfor bus{"DBUS_SESSION_BUS_ADDRESS", "disabled:"};
 };
 
