@@ -8,12 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "grid/builtin.h"
+#include "bench/biggest.h"
 #include "grid/derived.h"
 #include "grid/gridslot.h"
-#include "lattice/digitsets.h"
-#include "lib/commaitems.h"
-#include "lib/txt.h"
 
 static long long nsof(clockid_t c) {
   timespec t;
@@ -29,12 +26,8 @@ static void derivelines(grid& g) {
 
 int main(int argc, char** argv) {
   bool lines = argc > 1 && std::strcmp(argv[1], "lines") == 0;
-  initmodes();
-  loadgridids();
-  txt rest, id;  // the code of grid button 5
-  txtset(rest, txtstr(defgridids));
-  skipitems(txtstr(rest), 4);
-  txtpopitem(id, txtstr(rest));
+  txt id;
+  biggestcode(id);
   int ok = 1;
   if (lines) ok = loadgrid(0, txtstr(id));
   long long w0 = nsof(CLOCK_MONOTONIC), c0 = nsof(CLOCK_PROCESS_CPUTIME_ID);

@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/biggest.h"
 #include "grid/derived.h"
 #include "grid/geometry.h"
 #include "grid/grid.h"
 #include "grid/griddef.h"
 #include "grid/gridpos.h"
+#include "grid/gridslot.h"
 #include "lattice/digitsets.h"
 #include "lattice/latnames.h"
 #include "lib/txt.h"
@@ -123,3 +125,22 @@ BENCHMARK(BM_FirstLoadFresh)->Iterations(20)->UseManualTime()->Unit(benchmark::k
 // points, line runs and border cells.
 static void BM_FirstLinesFresh(benchmark::State& state) { runfresh(state, "lines"); }
 BENCHMARK(BM_FirstLinesFresh)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same again in a warm process, as every switch to that grid meets it: the derived lists
+// dropped and made anew.
+static void BM_DeriveLines(benchmark::State& state) {
+  txt id;
+  biggestcode(id);
+  if (!loadgrid(0, txtstr(id))) return state.SkipWithError("no grid 5");
+  gridslot& s = gridslots[0];
+  for (auto _ : state) {
+    droptouch(s);
+    droplines(s);
+    dropborder(s);
+    needtouch(s);
+    makelines(s);
+    makeborder(s);
+  }
+  state.counters["runs"] = double(lstcount(s.innerruns) + lstcount(s.outerruns));
+}
+BENCHMARK(BM_DeriveLines)->Unit(benchmark::kMillisecond);
