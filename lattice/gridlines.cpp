@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "lattice/hexpos.h"
@@ -24,17 +25,25 @@ static int edgedir(const char* e) {
 // direction, in order: spokes only once each, sides with their repeats. The lists are
 // sorted once at the end, which leaves them as inserting each edge in its place would:
 // equal edges in reverse order.
+// Spokes met before are told by a set of their names beside the lists (as lstadduniq finds
+// them: ignoring case, the empty name never), which leaves the lists without an index to
+// keep up while they grow and are sorted; a name has one direction, so one set serves all.
 static void collectedges(const txtlist& full, const txt& table, txtlist* lists, int uniq) {
   txt e;
+  std::unordered_set<std::string> met;
+  std::string key;
   forelems(full, [&](const char* p) {
     foritems(txtstr(table), [&](const char* rel) {
       relat(e, p, rel);
       int d = edgedir(txtstr(e));
       if (d < 0) return;
-      if (uniq)
-        lstadduniq(lists[d], txtstr(e));
-      else
-        lstadd(lists[d], txtstr(e));
+      if (uniq && *txtstr(e)) {
+        key.assign(txtstr(e));
+        for (char& c : key)
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+        if (!met.insert(key).second) return;
+      }
+      lstadd(lists[d], txtstr(e));
     });
   });
   for (int d = 0; d < 3; d++) lstsort(lists[d]);

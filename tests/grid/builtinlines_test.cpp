@@ -185,6 +185,32 @@ TEST_F(BuiltinLinesTest, FoldingOfSharedSidesLeavesWhatTheWalkByPlaceLeaves) {
   }
 }
 
+// The whole of the line runs: spokes and sides gathered with lstadduniq and lstadd, folded by
+// place, joined by passes; the internal list along A, B, C, then the boundary list.
+TEST_F(BuiltinLinesTest, RunsAreWhatTheRulesByPlaceGive) {
+  for (const char* code : codes) {
+    ASSERT_EQ(loadgrid(0, code), 1);
+    const txtlist& full = gridslots[0].fullhexes;
+    txtlist inner, boundary, inner2, boundary2;
+    gridlines(full, inner, boundary);
+    txtlist sides[3];
+    for (int d = 0; d < 3; d++) {
+      txtlist spokes;
+      edgesalong(spokes, sides[d], full, char('A' + d));
+      foldbyplace(spokes, sides[d]);
+      for (txtlist* l : {&spokes, &sides[d]}) {
+        lstsort(*l);
+        while (linepass(*l)) {
+        }
+      }
+      lstmoveall(inner2, spokes);
+    }
+    for (txtlist& l : sides) lstmoveall(boundary2, l);
+    EXPECT_EQ(elems(inner), elems(inner2)) << code;
+    EXPECT_EQ(elems(boundary), elems(boundary2)) << code;
+  }
+}
+
 TEST_F(BuiltinLinesTest, JoiningLeavesWhatThePassesLeave) {
   for (const char* code : codes) {
     ASSERT_EQ(loadgrid(0, code), 1);
