@@ -17,6 +17,8 @@
 #include "platform/backend/sdl/sdl_internal.h"
 #include "platform/win.h"
 #include "tests/envvar.h"
+#include "tests/sdl/xvfb_fixture.h"
+#include "tests/sdl/xvfbserver.h"
 
 using namespace plat;
 
@@ -174,6 +176,41 @@ TEST_F(sdlstart, TheDisplayAndTheSoundStartWithoutTheSessionBus) {
         std::_Exit(knocked ? 6 : 5);
       },
       ::testing::ExitedWithCode(5), "");
+}
+
+// On an X server that shares no memory with the program (a remote one) the frames go through
+// SDL's window surface: the window shows its pixels, and nothing is printed.
+TEST_F(sdlstart, WithoutSharedMemoryTheFramesGoThroughSdlAndNothingIsPrinted) {
+  EXPECT_EXIT(
+      {
+        pid_t server = 0;
+        std::string display = xvfbstart("640x480x24", server, {"-extension", "MIT-SHM"});
+        if (display.empty()) std::_Exit(7);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        backendset(sdlbackend());
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hbrBackground = CreateSolidBrush(RGB(0x20, 0x80, 0x40));
+        wc.lpszClassName = "noshm";
+        RegisterClassA(&wc);
+        HWND w = CreateWindowExA(0, "noshm", "No shared memory", WS_POPUP, 50, 40, 120, 90, nullptr,
+                                 nullptr, nullptr, nullptr);
+        ShowWindow(w, SW_SHOW);
+        UpdateWindow(w);
+        Display* d = XOpenDisplay(display.c_str());
+        bool shown = false;
+        for (int i = 0; d && i < 200 && !shown; ++i) {
+          pumpfor(10);
+          std::vector<uint32_t> px = xshot(d, 100, 80, 1, 1);
+          shown = px.size() == 1 && px[0] == 0x208040;
+        }
+        kill(server, SIGTERM);
+        std::fflush(nullptr);
+        std::_Exit(shown ? 5 : 6);
+      },
+      ::testing::ExitedWithCode(5), "^$");
 }
 
 // The game keeps the desktop's screen saver working, as a windowed program on Windows does.

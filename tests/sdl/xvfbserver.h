@@ -9,10 +9,11 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
-// Starts Xvfb with a screen of that geometry ("1024x768x24"); its display name (":N"), or ""
-// when it did not start. pid is the server's process.
-inline std::string xvfbstart(const char* screen, pid_t& pid) {
+// Starts Xvfb with a screen of that geometry ("1024x768x24") and any further arguments; its
+// display name (":N"), or "" when it did not start. pid is the server's process.
+inline std::string xvfbstart(const char* screen, pid_t& pid, const std::vector<std::string>& more = {}) {
   int fd[2];
   if (pipe(fd) != 0) return "";
   pid = fork();
@@ -24,8 +25,11 @@ inline std::string xvfbstart(const char* screen, pid_t& pid) {
     dup2(null, 1);
     dup2(null, 2);
     std::string f = std::to_string(fd[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", f.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
-           "-br", "-noreset", static_cast<char*>(nullptr));
+    std::vector<const char*> argv = {"Xvfb", "-displayfd", f.c_str(), "-screen", "0", screen,
+                                     "-nolisten", "tcp", "-br", "-noreset"};
+    for (const std::string& a : more) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    execvp("Xvfb", const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   close(fd[1]);

@@ -250,9 +250,7 @@ uint32_t imagelayout(const XImage* img, int depth) {
 }
 
 x11frame* makeframe(Display* d, Window xw, int w, int h) {
-  int major, minor;
-  Bool pixmaps;
-  if (!XShmQueryVersion(d, &major, &minor, &pixmaps)) return nullptr;
+  if (!XShmQueryExtension(d)) return nullptr;  // asked without Xlib's message when it is missing
   XWindowAttributes a;
   if (!XGetWindowAttributes(d, xw, &a)) return nullptr;
   auto* f = new x11frame;
