@@ -78,11 +78,32 @@ void fontconfigdone() {
   FcFini();
 }
 
-const char* mapface(const std::string& face) {
+// The families the layer maps Windows faces to, and their files where Debian's
+// fonts-liberation2 puts them: the regular, bold, italic and bold italic.
+const char* const liberationdir = "/usr/share/fonts/truetype/liberation2/";
+struct liberation {
+  const char* family;
+  const char* files[4];
+};
+const liberation liberations[2] = {
+    {"Liberation Sans",
+     {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
+      "LiberationSans-BoldItalic.ttf"}},
+    {"Liberation Serif",
+     {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
+      "LiberationSerif-BoldItalic.ttf"}}};
+
+// The Liberation family a Windows face maps to, or null.
+const liberation* mappedto(const std::string& face) {
   const char* f = face.c_str();
-  if (!*f || !strcasecmp(f, "Arial") || !strcasecmp(f, "Helvetica")) return "Liberation Sans";
-  if (!strcasecmp(f, "Times New Roman")) return "Liberation Serif";
-  return f;
+  if (!*f || !strcasecmp(f, "Arial") || !strcasecmp(f, "Helvetica")) return &liberations[0];
+  if (!strcasecmp(f, "Times New Roman")) return &liberations[1];
+  return nullptr;
+}
+
+const char* mapface(const std::string& face) {
+  const liberation* l = mappedto(face);
+  return l ? l->family : face.c_str();
 }
 
 // The average character width the desktop scales a font's width by: the older OS/2 definition,
@@ -125,26 +146,15 @@ fontfile* openfile(const std::string& path, int index) {
   return raw;
 }
 
-// The files of the families the layer maps Windows faces to, where Debian's fonts-liberation2
-// puts them: for Liberation Sans and Liberation Serif, the regular, bold, italic and bold italic.
-const char* const liberationdir = "/usr/share/fonts/truetype/liberation2/";
-const char* const liberationfiles[2][4] = {
-    {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-     "LiberationSans-BoldItalic.ttf"},
-    {"LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
-     "LiberationSerif-BoldItalic.ttf"}};
-
 // A face the layer maps itself needs no font configuration: its family's file, bold from weight
 // 550 on, which is where fontconfig's nearest weight turns from these families' regular to
 // their bold. Empty when the face is another, the fonts are pinned or the file is not there:
 // fontconfig finds the face then. (Reading the system's configuration would otherwise be most of
 // the first font's cost, and it slows the display's start beside it.)
 std::string directpath(const gdifont& f) {
-  if (fonts().pinned) return "";
-  std::string family = mapface(f.face);
-  int which = family == "Liberation Sans" ? 0 : family == "Liberation Serif" ? 1 : -1;
-  if (which < 0) return "";
-  std::string path = std::string(liberationdir) + liberationfiles[which][(f.weight >= 550) + 2 * (f.italic != 0)];
+  const liberation* l = mappedto(f.face);
+  if (fonts().pinned || !l) return "";
+  std::string path = std::string(liberationdir) + l->files[(f.weight >= 550) + 2 * (f.italic != 0)];
   return access(path.c_str(), R_OK) == 0 ? path : "";
 }
 
@@ -293,8 +303,8 @@ void fontpreloaded() { fontloaded(); }
 
 bool fontpindefault() {
   std::vector<std::string> paths;
-  for (const auto& family : liberationfiles)
-    for (const char* file : family) paths.push_back(std::string(liberationdir) + file);
+  for (const liberation& l : liberations)
+    for (const char* file : l.files) paths.push_back(std::string(liberationdir) + file);
   paths.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
   paths.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
   std::vector<const char*> files;
